@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/scene/object.h"
+
+namespace qm {
+
+// A component that draws in a colour, which TweenColor and TweenFade can change.
+class Graphic : public Component {
+ public:
+  static constexpr bool kCopyable = true;
+
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  float Alpha() const { return _color.a; }
+  void SetAlpha(float alpha) { _color.a = alpha; }
+
+ protected:
+  explicit Graphic(Color color = {}) : _color(color) {}
+
+ private:
+  Color _color;
+};
+
+class SpriteMask;
+
+// A picture, tinted by the colour, that fills its object's rectangle: an interface image under a canvas, a
+// sprite in the world. With no picture it is a plain rectangle.
+class Image : public Graphic {
+ public:
+  explicit Image(Picture picture = {}, Color color = {}) : Graphic(color), _picture(std::move(picture)) {}
+  explicit Image(Color color) : Graphic(color) {}
+
+  const Picture& GetPicture() const { return _picture; }
+  void SetPicture(Picture picture) { _picture = std::move(picture); }
+
+  // Fits the picture into the rectangle instead of stretching it.
+  bool keepAspect = false;
+  bool grey = false;
+  // How much of it shows, 0 to 1.
+  float fillAmount = 1;
+  FillMode fillMode = FillMode::LeftToRight;
+  Blend blend = Blend::Normal;
+  // Makes the tint a vertical gradient from the colour down to this; it fades with the colour's alpha.
+  std::optional<Color> bottomColor;
+  // Drawn while its brightness is above 0.
+  Shine shine{.brightness = 0};
+
+ protected:
+  void Draw(Painter& painter) override;
+
+ private:
+  friend class SpriteMask;
+  const Picture& MaskedPicture(const Rect& rect);
+
+  Picture _picture;
+  std::vector<Ref<SpriteMask>> _masks;
+  Picture _masked;
+};
+
+// Cuts the shape of a picture, filling this object's rectangle, out of the nearest Image above it in the
+// tree, so that what lies behind shows through. The cut is baked into the image's pixels and redone when the
+// mask moves against the image, so it suits holes rather than animation. Not for sliced pictures.
+class SpriteMask : public Component {
+ public:
+  static constexpr bool kCopyable = true;
+
+  explicit SpriteMask(Picture shape = Picture::Disc()) : _shape(std::move(shape)) {}
+
+  const Picture& Shape() const { return _shape; }
+
+ protected:
+  void OnLayout() override;
+
+ private:
+  Picture _shape;
+  Ref<Image> _image;
+};
+
+}  // namespace qm
