@@ -1,8 +1,6 @@
 #include "engine/assets/assets.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/files.h"
 #include "platform/per_run.h"
 
 namespace qm {
@@ -14,7 +12,7 @@ const PerRun kReset{overrideFolder};
 
 // An installed app keeps its assets in share/; a build folder has them a level or two above it.
 fs::path FindShippedFolder() {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path program = Files::ProgramFolder();
   for (const char* place : {"../share/quillmarsh/assets", "../assets", "../../assets"}) {
     std::error_code error;
     if (fs::is_directory(program / place, error)) return (program / place).lexically_normal();
@@ -33,7 +31,8 @@ void Assets::SetOverrideFolder(fs::path folder) { overrideFolder = std::move(fol
 
 std::optional<fs::path> Assets::Find(std::string_view path) {
   std::error_code error;
-  if (!overrideFolder.empty() && fs::is_regular_file(overrideFolder / path, error)) return overrideFolder / path;
+  if (!overrideFolder.empty() && fs::is_regular_file(overrideFolder / path, error))
+    return overrideFolder / path;
   if (fs::is_regular_file(ShippedFolder() / path, error)) return ShippedFolder() / path;
   return std::nullopt;
 }
@@ -41,11 +40,9 @@ std::optional<fs::path> Assets::Find(std::string_view path) {
 std::optional<std::string> Assets::Read(std::string_view path) {
   const auto file = Find(path);
   if (!file) return std::nullopt;
-  std::ifstream stream(*file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  FileRead read = Files::Read(*file);
+  if (!read.Ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 }  // namespace qm
