@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include "platform/files.h"
 
 namespace qm {
 
@@ -10,15 +10,12 @@ ChapterFile::ChapterFile(std::string_view game, int chapterIndex)
     : _path(fmt::format("{0}/{0}ChapterData_{1}.json", game, chapterIndex)) {}
 
 bool ChapterFile::Write(std::string_view text) const {
-  std::error_code ignored;  // The write below fails too.
-  std::filesystem::create_directories(_path.parent_path(), ignored);
-  return static_cast<bool>(std::ofstream(_path, std::ios::binary) << text << std::flush);
+  return !Files::Replace(_path, text, Files::kReadableByAll);
 }
 
 std::optional<std::string> ChapterFile::Read() const {
-  std::ifstream stream(_path, std::ios::binary);
-  if (!stream) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(stream), {});
+  FileRead file = Files::Read(_path);
+  return file.Ok() ? std::optional(std::move(file.bytes)) : std::nullopt;
 }
 
 }  // namespace qm

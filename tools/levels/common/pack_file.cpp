@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-
 #include "foundation/cipher/level_pack.h"
+#include "platform/files.h"
 
 namespace qm::levels {
 
 void WriteAsset(const std::filesystem::path& folder, std::string_view path, std::string_view content) {
   const std::filesystem::path file = folder / path;
-  std::filesystem::create_directories(file.parent_path());
-  if (!(std::ofstream(file, std::ios::binary) << content << std::flush)) {
-    throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
+  if (const auto error = Files::Replace(file, content, Files::kReadableByAll)) {
+    throw std::runtime_error(fmt::format("{}: cannot be written: {}", file.string(), error.message()));
   }
   fmt::print("wrote {}\n", file.string());
 }
