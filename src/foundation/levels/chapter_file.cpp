@@ -18,4 +18,6 @@ std::optional<std::string> ChapterFile::Read() const {
   return file.Ok() ? std::optional(std::move(file.bytes)) : std::nullopt;
 }
 
+bool ChapterFile::KeepAside() const { return Files::Read(_path).Missing() || Files::KeepAside(_path); }
+
 }  // namespace qm

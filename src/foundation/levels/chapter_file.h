@@ -16,6 +16,8 @@ class ChapterFile {
   // Makes the folder when it is missing. False on any failure.
   bool Write(std::string_view text) const;
   std::optional<std::string> Read() const;
+  // Moves a file that cannot be understood out of the way. True when nothing is left to overwrite.
+  bool KeepAside() const;
 
  private:
   std::filesystem::path _path;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/one_stroke/rules/node.h"
+
+namespace qm::one_stroke {
+
+// One level: a figure and a stroke that draws it.
+struct OneStrokeLevelData {
+  Figure nodes;
+  // The start, then the node the stroke stands on after each move: for a move into a wormhole, its partner.
+  std::vector<int> steps;
+  // Levels are found by this number, not by their place in the chapter.
+  int levelIndex = 0;
+
+  bool operator==(const OneStrokeLevelData&) const = default;
+};
+
+// The content of a pack, and of an editor file. Its JSON names members by number; docs/games/one_stroke.md
+// lists them.
+struct OneStrokeChapterData {
+  int chapterIndex = 0;
+  std::vector<OneStrokeLevelData> levels;
+
+  // Throws a std::exception for text that is no chapter, or whose nodes are off the grid or name nodes that
+  // their figure lacks.
+  static OneStrokeChapterData FromJson(std::string_view text);
+  std::string ToJson() const;
+
+  bool operator==(const OneStrokeChapterData&) const = default;
+};
+
+}  // namespace qm::one_stroke
