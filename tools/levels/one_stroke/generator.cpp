@@ -22,9 +22,9 @@ struct ChapterPlan {
   int firstLines, lastLines;
   float firstRate, lastRate;  // Of random strokes; it falls by the same factor from level to level.
 };
-constexpr std::array<ChapterPlan, kChapterCount> kPlans{{{7, 32, 0.6f, 0.022f},
-                                                         {7, 34, 0.5f, 0.012f},
-                                                         {7, 36, 0.35f, 0.005f},
+constexpr std::array<ChapterPlan, kChapterCount> kPlans{{{7, 35, 0.6f, 0.022f},
+                                                         {7, 36, 0.5f, 0.012f},
+                                                         {7, 37, 0.35f, 0.005f},
                                                          {7, 38, 0.35f, 0.003f},
                                                          {7, 40, 0.3f, 0.001f}}};
 
