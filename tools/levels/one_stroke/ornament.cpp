@@ -16,6 +16,7 @@ constexpr float kForbidden = 100;
 constexpr float kLeastNodeDistance = 2;
 constexpr float kLeastAngleAtNode = 26;
 constexpr float kLeastCrossingAngle = 44;
+constexpr int kMostMissingLines = 2;
 constexpr int kAnnealSteps = 1500;
 constexpr float kStartHeat = 4, kEndHeat = 0.25f;
 
@@ -24,7 +25,7 @@ int Image(int symmetry, int node) { return levels::MapIndex(symmetry, kGridSide,
 const Group& PickGroup(Random& random) {
   static const Group mirror{0, 1}, twoMirrors{0, 1, 2, 3}, halfTurn{0, 3}, quarterTurns{0, 3, 5, 6};
   const float roll = random.Value();
-  return roll < 0.6f ? mirror : roll < 0.85f ? twoMirrors : roll < 0.93f ? quarterTurns : halfTurn;
+  return roll < 0.64f ? mirror : roll < 0.9f ? twoMirrors : roll < 0.985f ? quarterTurns : halfTurn;
 }
 
 std::vector<int> ScatterNodes(const Group& group, int count, Random& random) {
@@ -169,7 +170,7 @@ class Loom {
     const int faults = std::max(oddNodes - 2, 0) + looseNodes + (wantedExtra > 0 && extraLines == 0);
     flaws +=
         clashes + 2.0f * faults + 0.8f * std::abs(lines - _brief.lines) + std::abs(extraLines - wantedExtra);
-    return {flaws, faults == 0 && clashes < kForbidden / 2};
+    return {flaws, faults == 0 && clashes < kForbidden / 2 && lines >= _brief.lines - kMostMissingLines};
   }
 
   Sketch ToSketch() const {
