@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/input/input_system.h"
 
 namespace qm {
 
@@ -61,9 +62,11 @@ class Driver {
   void MovePixel(Vec2 pixel, int finger = 0);
   void UpPixel(Vec2 pixel, int finger = 0);
   void Wheel(Vec2 point, float notches);
+  void Send(InputEvent event);
   void Key(std::string_view name);
   void Type(std::string_view text);
   void Focus(bool focused);
+  // While paused, time passes but no frames run.
   void Pause(bool paused);
 
   // --- Gestures ---

@@ -24,6 +24,7 @@ struct Handle {
 struct HandleSlot {
   Tracked* target = nullptr;
   uint32_t generation = 0;
+  uint32_t nextFree = 0;
 };
 
 inline std::vector<HandleSlot> handleSlots;

@@ -44,6 +44,8 @@ class Input {
 
   // Whether a key went down in this frame: "M", "Escape", "Return". Never while a text field has the focus.
   static bool KeyPressed(std::string_view name);
+  // The proper spelling of a key's name ("m" gives "M"); empty when there is no such key.
+  static std::string KeyName(const std::string& name);
 
   // The objects that take or block pointers at a screen point, topmost first.
   static std::vector<Ref<Object>> Raycast(Vec2 screenPoint);

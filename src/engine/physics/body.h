@@ -94,8 +94,6 @@ struct PhysicsMaterial {
 // at or above its object, and is static when there is none.
 class Collider : public Component {
  public:
-  ~Collider() override;
-
   Collider& SetMaterial(const PhysicsMaterial& material);
   // A trigger stops nothing and only reports what enters it. As with any contact, one of the two must be
   // dynamic.
@@ -150,7 +148,6 @@ class Hinge : public Component {
  public:
   // `anchor` is in this object's space.
   Hinge(const Ref<Body>& connected, Vec2 anchor) : _connected(connected), _anchor(anchor) {}
-  ~Hinge() override;
 
   Ref<Body> Connected() const { return _connected; }
   Vec2 Anchor() const { return _anchor; }

@@ -88,11 +88,12 @@ class Object final : public SceneItem {
 
   bool KeptAcrossScenes() const { return _kept; }
 
-  // The world position and rotation at which it is drawn, when that lags behind its pose (see Body).
+  // How far, in the world, the place where it is drawn lags behind its pose (see Body).
   struct DrawnPose {
     Vec2 offset{0};
     float turn = 0;
   };
+  DrawnPose GetDrawnPose() const { return _drawnPose; }
   void SetDrawnPose(DrawnPose pose) { _drawnPose = pose; }
 
  private:
@@ -118,14 +119,19 @@ class Object final : public SceneItem {
   };
 
   Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+  // Into the parent's space.
+  Affine TransformIn(const Rect& parentRect) const {
+    return Affine::From(_own.place.AnchorIn(parentRect) + _own.place.position, _own.rotation, _own.scale);
+  }
 
   Properties _own;
   DrawnPose _drawnPose;
   Object* _parent = nullptr;
   bool _active = false;
   bool _kept = false;
-  // Set on a root by its Canvas: the root then covers the screen wherever the camera is.
+  // Both are its Canvas's to set.
   bool _onScreen = false;
+  bool _hidden = false;
   std::vector<std::unique_ptr<Component>> _components;
   std::vector<std::unique_ptr<Object>> _children;
 };

@@ -29,6 +29,7 @@ class Canvas : public Component {
   static void FollowCamera();
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

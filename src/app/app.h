@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+// Starts Quillmarsh on a running engine: fills the catalogue, chooses the providers and asks for the loading
+// scene. `scene`, unless empty, is opened after start-up in place of the home scene. Throws, with one line
+// for the player, when there is no such scene or an asset that the app needs is missing or malformed.
+void StartApp(const std::string& scene);
+
+}  // namespace qm

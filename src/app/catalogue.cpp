@@ -1,0 +1,67 @@
+#include "app/catalogue.h"
+
+#ifdef QM_GAME_blocks
+#endif
+
+#ifdef QM_GAME_one_stroke
+#endif
+
+#ifdef QM_GAME_connect
+#endif
+
+#ifdef QM_GAME_escape
+#endif
+
+#ifdef QM_GAME_endless_blocks
+#endif
+
+#ifdef QM_GAME_tic_tac_toe
+#endif
+
+#ifdef QM_GAME_screw_puzzle
+#endif
+
+#ifdef QM_GAME_air_hockey
+#endif
+
+#ifdef QM_GAME_hexa_fall
+#endif
+
+#ifdef QM_GAME_pool
+#endif
+
+namespace qm {
+
+void FillCatalogue() {
+#ifdef QM_GAME_blocks
+#endif
+
+#ifdef QM_GAME_one_stroke
+#endif
+
+#ifdef QM_GAME_connect
+#endif
+
+#ifdef QM_GAME_escape
+#endif
+
+#ifdef QM_GAME_endless_blocks
+#endif
+
+#ifdef QM_GAME_tic_tac_toe
+#endif
+
+#ifdef QM_GAME_screw_puzzle
+#endif
+
+#ifdef QM_GAME_air_hockey
+#endif
+
+#ifdef QM_GAME_hexa_fall
+#endif
+
+#ifdef QM_GAME_pool
+#endif
+}
+
+}  // namespace qm

@@ -1,0 +1,78 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/render/picture_source.h"
+
+namespace qm {
+namespace {
+
+constexpr size_t kBudgetBytes = size_t{16} << 20;
+// What the renderer and the driver keep for a texture besides its pixels, roughly.
+constexpr size_t kOverheadBytes = size_t{8} << 10;
+
+// Exactly `size` pixels of the picture inside a margin. The margin is transparent but has the colour of the
+// nearest pixel, or filtering would darken the edge.
+Bitmap WithMargin(const Bitmap& picture, Vec2i size) {
+  constexpr int kMargin = PictureSource::kMargin;
+  Bitmap framed(size.x + 2 * kMargin, size.y + 2 * kMargin);
+  const Vec2i used = glm::min(size, Vec2i(picture.width, picture.height));
+  if (used.x <= 0 || used.y <= 0) return framed;
+  for (int y = 0; y < framed.height; ++y) {
+    for (int x = 0; x < framed.width; ++x) {
+      const Vec2i wanted(x - kMargin, y - kMargin);
+      const Vec2i nearest = glm::clamp(wanted, Vec2i(0), used - 1);
+      std::copy_n(picture.Pixel(nearest.x, nearest.y), nearest == wanted ? 4 : 3, framed.Pixel(x, y));
+    }
+  }
+  return framed;
+}
+
+void ApplyTone(Bitmap& bitmap, Tone tone) {
+  if (tone == Tone::Full) return;
+  for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+    uint8_t* pixel = &bitmap.rgba[i];
+    const int luminance = (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8;
+    std::fill_n(pixel, 3, static_cast<uint8_t>(tone == Tone::Grey ? luminance : 255));
+  }
+}
+
+}  // namespace
+
+TextureCache::Entry TextureCache::Make(const RasterKey& key) {
+  Bitmap bitmap = WithMargin(key.source->Rasterize(key.scale), key.source->PixelsAt(key.scale));
+  ApplyTone(bitmap, key.tone);
+  Texture texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                    bitmap.height));
+  if (texture) {
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), 4 * bitmap.width);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return {std::move(texture), bitmap.rgba.size() + kOverheadBytes};
+}
+
+SDL_Texture* TextureCache::Get(const RasterKey& key) {
+  auto found = _entries.find(key);
+  if (found == _entries.end()) {
+    found = _entries.emplace(key, Make(key)).first;
+    _bytes += found->second.bytes;
+  }
+  found->second.lastUsed = _frame;
+  return found->second.texture.get();
+}
+
+void TextureCache::EndFrame() {
+  while (_bytes > kBudgetBytes) {
+    const auto oldest =
+        std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed == _frame) break;
+    _bytes -= oldest->second.bytes;
+    _entries.erase(oldest);
+  }
+  ++_frame;
+}
+
+void TextureCache::Clear() {
+  _entries.clear();
+  _bytes = 0;
+}
+
+}  // namespace qm

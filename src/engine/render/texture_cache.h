@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/surface.h"
+
+namespace qm {
+
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+// Rasterises pictures when they are first drawn, and forgets the longest unused when memory runs over budget.
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+  // Valid until EndFrame. Null when the renderer refuses it.
+  SDL_Texture* Get(const RasterKey& key);
+  void EndFrame();
+  void Clear();
+
+ private:
+  struct Entry {
+    Texture texture;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  Entry Make(const RasterKey& key);
+
+  SDL_Renderer* _renderer;
+  std::map<RasterKey, Entry> _entries;
+  size_t _bytes = 0;
+  uint64_t _frame = 0;
+};
+
+}  // namespace qm

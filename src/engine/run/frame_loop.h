@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/input_system.h"
+#include "engine/render/draw_list.h"
+
+namespace qm {
+
+struct EngineOptions {
+  // In pixels.
+  Vec2i screenSize{540, 960};
+  // What notches and system bars cover of it.
+  Insets unsafe;
+  bool audible = false;
+};
+
+// One run of the engine: it owns every system and takes them through a frame. It knows nothing of windows or
+// real time; RunInWindow and the driver feed it. It lives inside a Platform, and its end is the app's quit.
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  // Takes effect in the next frame.
+  void Push(InputEvent event);
+  // A frame of that much real time, up to but not including the drawing.
+  void Step(float seconds);
+  // Does the scene change that has been asked for, without a frame; how the first scene comes on stage.
+  void ChangeSceneNow();
+  // The frame as it stands, for a picture of that many pixels.
+  void Draw(DrawList& list, Vec2i pixels);
+
+  void SetFocus(bool focused);
+  // No frames are to be run while paused.
+  void SetPaused(bool paused);
+  bool Paused() const { return _paused; }
+
+ private:
+  struct Systems;
+
+  void RunFixedSteps();
+  void BuildScene(const std::string& name);
+
+  std::unique_ptr<Systems> _systems;
+  // Game time that physics has yet to catch up with.
+  double _unstepped = 0;
+  bool _focused = true;
+  bool _paused = false;
+};
+
+}  // namespace qm

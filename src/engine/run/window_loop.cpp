@@ -1,0 +1,163 @@
+#include "engine/run/window_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/render/display.h"
+#include "engine/run/frame_loop.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "engine/time/time.h"
+#include "platform/quit_signal.h"
+
+namespace qm {
+namespace {
+
+using Kind = InputEvent::Kind;
+using SteadyClock = std::chrono::steady_clock;
+
+// After a stall the game goes on from where it was instead of jumping ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+// How often a minimised app looks for a quit signal.
+constexpr int kPausedWakeMs = 250;
+constexpr int kMouseFinger = 0;
+
+class WindowLoop {
+ public:
+  WindowLoop(const WindowOptions& options, Vec2i size)
+      : _display(options.title, size, options.icon), _engine({.screenSize = size, .audible = true}) {}
+
+  void Run(const Action& start) {
+    SDL_StopTextInput();
+    start();
+    _engine.ChangeSceneNow();
+    Draw();
+    auto last = SteadyClock::now();
+    auto due = last;
+    while (!Stage::QuitRequested() && !QuitSignal::Raised()) {
+      if (_engine.Paused()) SDL_WaitEventTimeout(nullptr, kPausedWakeMs);
+      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+      const auto now = SteadyClock::now();
+      const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+      if (_engine.Paused()) continue;
+
+      _engine.Step(std::min(seconds, kLongestFrameSeconds));
+      FollowKeyboardFocus();
+      Draw();
+      // A frame that waited for the display's refresh is due again already.
+      due = std::max(due + std::chrono::microseconds(std::micro::den / Time::TargetFrameRate()), now);
+      std::this_thread::sleep_until(due);
+    }
+  }
+
+ private:
+  void Draw() {
+    const Rect viewport = _display.Viewport(Screen::Aspect());
+    _engine.Draw(_next, viewport.Size());
+    if (!std::exchange(_mustDraw, false) && _next == _shown) return;
+    _display.Present(_next, viewport);
+    std::swap(_next, _shown);
+  }
+
+  // From the window's units, counted from its top left.
+  Vec2 ToScreen(Vec2 point) const {
+    const Rect viewport = _display.Viewport(Screen::Aspect());
+    const Vec2 fraction = (point * _display.PixelDensity() - viewport.min) / viewport.Size();
+    return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
+  }
+
+  // The input method is on only while something takes text, and shows its candidates beside that.
+  void FollowKeyboardFocus() {
+    const Ref<Component> focused = KeyboardHandler::Focused();
+    if (static_cast<bool>(focused) == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!focused) return SDL_StopTextInput();
+    const Rect viewport = _display.Viewport(Screen::Aspect());
+    const Vec2 fraction = Camera::WorldToScreen(focused->WorldRect().min) / Screen::Size();
+    const Vec2i corner(viewport.At({fraction.x, 1 - fraction.y}) / _display.PixelDensity());
+    SDL_Rect place{corner.x, corner.y, 1, 1};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&place);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: return Stage::RequestQuit();
+      case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
+      case SDL_RENDER_DEVICE_RESET:
+        _display.ForgetTextures();
+        _mustDraw = true;
+        return;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+        return _engine.Push({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMouseFinger,
+                             ToScreen({event.button.x, event.button.y})});
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) return;
+        return _engine.Push({Kind::Move, kMouseFinger, ToScreen({event.motion.x, event.motion.y})});
+      case SDL_MOUSEWHEEL:
+        return _engine.Push({.kind = Kind::Wheel,
+                             .screen = ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
+                             .notches = event.wheel.preciseY});
+      case SDL_FINGERDOWN: return HandleFinger(Kind::Down, event.tfinger);
+      case SDL_FINGERMOTION: return HandleFinger(Kind::Move, event.tfinger);
+      case SDL_FINGERUP: return HandleFinger(Kind::Up, event.tfinger);
+      case SDL_KEYDOWN: {
+        const SDL_Keysym& key = event.key.keysym;
+        const bool paste =
+            (key.sym == SDLK_v && key.mod & KMOD_CTRL) || (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT);
+        return _engine.Push({.kind = Kind::Key,
+                             .text = paste ? "Paste" : SDL_GetKeyName(key.sym),
+                             .repeat = event.key.repeat != 0});
+      }
+      case SDL_TEXTINPUT: return _engine.Push({.kind = Kind::Text, .text = event.text.text});
+      case SDL_TEXTEDITING: return _engine.Push({.kind = Kind::Composition, .text = event.edit.text});
+      default: return;
+    }
+  }
+
+  void HandleWindow(int what) {
+    _mustDraw = true;
+    switch (what) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: return _engine.SetFocus(true);
+      case SDL_WINDOWEVENT_FOCUS_LOST: return _engine.SetFocus(false);
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: return _engine.SetPaused(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: return _engine.SetPaused(false);
+      default: return;
+    }
+  }
+
+  // The system's finger ids are large and ever new; ours are the lowest free numbers above the mouse's.
+  void HandleFinger(Kind kind, const SDL_TouchFingerEvent& touch) {
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    auto slot = std::ranges::find(_fingers, std::optional(touch.fingerId));
+    if (slot == _fingers.end() && kind == Kind::Down)
+      slot = std::ranges::find(_fingers, std::optional<SDL_FingerID>());
+    if (slot == _fingers.end()) return;
+    *slot = kind == Kind::Up ? std::nullopt : std::optional(touch.fingerId);
+    Vec2i window(0);
+    SDL_GetWindowSize(_display.Window(), &window.x, &window.y);
+    _engine.Push({kind, kMouseFinger + 1 + static_cast<int>(slot - _fingers.begin()),
+                  ToScreen(Vec2(touch.x, touch.y) * Vec2(window))});
+  }
+
+  Display _display;
+  Engine _engine;
+  DrawList _next;
+  DrawList _shown;
+  bool _mustDraw = true;
+  std::array<std::optional<SDL_FingerID>, 10> _fingers;
+};
+
+}  // namespace
+
+void RunInWindow(const WindowOptions& options, const Action& start) {
+  WindowLoop(options, options.size ? *options.size : Display::LargestPortrait()).Run(start);
+}
+
+}  // namespace qm

@@ -1,0 +1,126 @@
+#include "gallery_scene.h"
+#include "platform/log.h"
+#include "support/app_test.h"
+
+namespace qm {
+namespace {
+
+using DrawingTest = AppTest;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+Color ColorAt(const Bitmap& shot, Vec2 worldPoint) {
+  const Vec2i pixel(Driver::ToPixel(worldPoint));
+  return shot.At(pixel.x, pixel.y);
+}
+
+Object& Square(const std::string& name, Vec2 position, Color color, Picture picture = {}) {
+  return Stage::Root(name, Place::Center(position, {1, 1})).Add<Image>(std::move(picture), color).Obj();
+}
+
+TEST_F(DrawingTest, TheGalleryDrawsTheSameInEveryRunAtBothSizes) {
+  const LogCapture log;
+  for (const Vec2i size : {Vec2i(540, 960), Vec2i(1080, 1920)}) {
+    app.options.size = size;
+    const auto run = [this] {
+      app.Open(BuildGallery).Wait(0.7f);
+      return std::pair(Driver::Tree(), app->Screenshot());
+    };
+    const auto first = run();
+    EXPECT_TRUE(first == run());
+    app.Shot(fmt::format("engine_gallery_{}", size.x));
+  }
+  EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(DrawingTest, EdgesAreAPixelWideAtAnyResolution) {
+  for (const int width : {270, 1080}) {
+    app.options.size = {width, width};
+    const Bitmap shot = app.Open([] {
+                             Square("Disc", {0, 0}, Color::White(), Picture::Disc()).SetScale(7.3f);
+                           })
+                            .Screenshot();
+    int blurred = 0;
+    for (int x = 0; x < width; ++x)
+      blurred += shot.At(x, width / 3).r > 0.1f && shot.At(x, width / 3).r < 0.9f;
+    EXPECT_THAT(blurred, testing::AllOf(testing::Ge(1), testing::Le(4))) << width;
+  }
+}
+
+TEST_F(DrawingTest, SortingClippingMasksAndFillsDecideWhatShows) {
+  const Bitmap shot = app.Open([] {
+                           Camera::SetBackground(kBlue);
+                           Square("Raised", {0, 4}, kGreen).SetSortingOrder(1);
+                           Square("Later", {0, 4}, kRed);
+
+                           Object& window = Stage::Root("Window", Place::Center({0, 2}, {1, 1}));
+                           window.SetClipping(true);
+                           window.Child("Wide", Place::Center({0, 0}, {4, 1})).Add<Image>(kRed);
+
+                           Object& board = Square("Board", {0, 0}, kRed, Picture::Disc());
+                           board.Child("Hole", Place::Center({0.25f, 0}, {0.3f, 0.3f})).Add<SpriteMask>();
+                           board.SetRotation(90);
+
+                           Square("Bar", {0, -2}, kGreen).Get<Image>()->fillAmount = 0.5f;
+                         })
+                          .Screenshot();
+
+  const std::pair<Vec2, Color> expected[] = {{{0, 4}, kGreen},    {{0.4f, 2}, kRed},   {{0.6f, 2}, kBlue},
+                                             {{0, 0.25f}, kBlue}, {{0, -0.25f}, kRed}, {{-0.1f, -2}, kGreen},
+                                             {{0.1f, -2}, kBlue}};
+  for (const auto& [point, color] : expected)
+    EXPECT_EQ(ColorAt(shot, point).Hex(), color.Hex()) << point.x << " " << point.y;
+}
+
+TEST_F(DrawingTest, ATranslucentLineHasOneColourThroughItsJoints) {
+  const Bitmap shot = app.Open([] {
+                           Stage::Root("Line").Add<Polyline>(
+                               0.6f, Color::White(0.5f), std::vector<Vec2>{{-2, 0}, {0, 0}, {0, 2}, {2, 3}});
+                         })
+                          .Screenshot();
+  for (const Vec2 point :
+       {Vec2(-2.2f, 0), Vec2(-1, 0), Vec2(-0.1f, 0.1f), Vec2(0.15f, -0.15f), Vec2(0.1f, 1.9f)}) {
+    EXPECT_NEAR(ColorAt(shot, point).r, 0.5f, 0.01f);
+  }
+  EXPECT_EQ(ColorAt(shot, {0.27f, -0.27f}).r, 0) << "the joint is round";
+}
+
+TEST_F(DrawingTest, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
+  app.Open([] {});
+  auto& text = Stage::Root("Text", Place::Center({0, 0}, {300, 50})).Add<Text>("ab");
+  const float plainWidth = text.PreferredSize().x;
+  text.SetText("<color=#ff0000>ab</color>");
+  EXPECT_FLOAT_EQ(text.PreferredSize().x, plainWidth);
+  EXPECT_EQ(text.FittedFontSize(), 48);
+
+  text.SetPlainText("<color=#ff0000>ab</color>");
+  EXPECT_NEAR(text.FittedFontSize() / 48 * text.PreferredSize().x, 300, 0.1f);
+
+  text.SetStyle({.wrap = true, .fit = false});
+  for (const char* words : {"several short words in a row", "Antidisestablishmentarianism",
+                            "请选择一个关卡然后开始游戏", "bad \xff\xfe bytes \xe2 go on"}) {
+    text.SetText(words);
+    EXPECT_LE(text.PreferredSize().x, 302) << words;
+    EXPECT_GT(text.PreferredSize().y, 96) << words;
+  }
+}
+
+TEST_F(DrawingTest, PicturesSurvivePngAndBadOnesAreReportedOnce) {
+  Bitmap noise(33, 17);
+  for (auto& byte : noise.rgba) byte = static_cast<uint8_t>(Random::Shared().Next());
+  EXPECT_TRUE(Bitmap::Decode(noise.EncodePng()) == noise);
+  EXPECT_FALSE(Bitmap::Decode("not a picture"));
+
+  const LogCapture log;
+  app.Open([] {
+    Square("First", {0, 0}, kRed, "Art/nothing.svg");
+    Square("Second", {0, 0}, kRed, "Art/nothing.svg");
+  });
+  EXPECT_EQ(ColorAt(app->Screenshot(), {0, 0}), Color::Black());
+  EXPECT_EQ(log.Count(LogLevel::Error, "Art/nothing.svg"), 1);
+}
+
+}  // namespace
+}  // namespace qm
