@@ -1,13 +1,11 @@
 #include "foundation/cipher/blow_fish.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <charconv>
-#include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "foundation/cipher/pi_words.h"
+#include "platform/crypto.h"
 
 namespace qm {
 namespace {
@@ -33,18 +31,12 @@ BlowFish::Bytes MapBlocks(BlowFish::ByteSpan text, auto change) {
 }
 
 BlowFish::Bytes FromHex(std::string_view hex) {
-  if (hex.size() % 2 != 0) throw std::invalid_argument("Invalid hexadecimal text.");
-  BlowFish::Bytes bytes(hex.size() / 2);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char* pair = hex.data() + 2 * i;
-    if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2) {
-      throw std::invalid_argument("Invalid hexadecimal text.");
-    }
-  }
-  return bytes;
+  const auto bytes = Crypto::FromHex(hex);
+  if (!bytes) throw std::invalid_argument("Invalid hexadecimal text.");
+  return {bytes->begin(), bytes->end()};
 }
 
-std::string ToHex(BlowFish::ByteSpan bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+std::string ToHex(BlowFish::ByteSpan bytes) { return Crypto::ToHex(std::string(bytes.begin(), bytes.end())); }
 
 }  // namespace
 
@@ -79,8 +71,7 @@ void BlowFish::SetIV(ByteSpan iv) {
 }
 
 BlowFish::Block BlowFish::SetRandomIV() {
-  std::random_device source;
-  for (uint8_t& byte : _initVector.emplace()) byte = static_cast<uint8_t>(source());
+  SetIV(BytesOf(Crypto::RandomBytes(kBlockSize)));
   return *_initVector;
 }
 

@@ -14,7 +14,7 @@ namespace qm {
 // the values by throwing. Any fault becomes an AssetError that names the file.
 template <class T>
 T ReadDataAsset(std::string_view name, void (*check)(const T&) = nullptr) {
-  const std::string path = std::string(name) + ".json";
+  const std::string path = fmt::format("{}.json", name);
   const auto text = Assets::Read(path);
   if (!text) throw AssetError(path, "is missing");
   try {
@@ -29,6 +29,12 @@ T ReadDataAsset(std::string_view name, void (*check)(const T&) = nullptr) {
 // For the `check` of a data asset.
 inline void Require(bool holds, std::string_view fault) {
   if (!holds) throw std::invalid_argument(std::string(fault));
+}
+
+// Whether a stored number or enum lies from zero up to and including `last`.
+template <class T>
+bool InRange(T value, T last) {
+  return value >= T{} && value <= last;
 }
 
 // Holds the one data asset of type T, read on first use and kept until the run ends.

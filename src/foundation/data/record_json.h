@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "foundation/data/record.h"
+#include "platform/json.h"
 
 // Turns records (see QM_RECORD) into JSON and back. A member may be a number, flag, enum, text or record, or
 // an optional, a vector or a map from int of those.
 namespace qm::record {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 template <class T>
 concept Record = requires {
@@ -143,12 +144,15 @@ class Reader {
   }
 };
 
+// Throws a std::exception that says where `text` stops being JSON.
+Json ParseOrThrow(std::string_view text);
+
 // The value that `text` holds. Throws a std::exception at the first fault.
 template <class T>
 T Parse(std::string_view text) {
   T value{};
   Reader reader;
-  reader.Read(Json::parse(text), value);
+  reader.Read(ParseOrThrow(text), value);
   if (!reader.faults.empty()) throw std::invalid_argument(reader.faults.front());
   return value;
 }

@@ -1,0 +1,71 @@
+#include "foundation/save/data_game_save.h"
+
+#include "foundation/config/config_manager.h"
+#include "foundation/config/menu_data.h"
+#include "foundation/core/log.h"
+#include "foundation/helpers/file_helper.h"
+#include "foundation/helpers/time_helper.h"
+#include "foundation/save/save_layer.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace qm {
+namespace {
+
+// Nothing when the file makes no sense.
+std::optional<DataGameInit> ReadRecord(const std::filesystem::path& file, bool encrypted) {
+  std::optional<DataGameInit> loaded;
+  const auto take = [&](std::optional<DataGameInit> record, SaveResult, const std::string& message) {
+    if (!message.empty()) Log::Warning(fmt::format("{}: {}", file.string(), message));
+    loaded = std::move(record);
+  };
+  Q4RDataGameSaveControllers::Load<DataGameInit>(file, take, encrypted);
+  return loaded;
+}
+
+}  // namespace
+
+void DataGameSave::CheckInit() {
+  ConfigManager::LoadAll();
+  encrypt = AllPlatformsSaveData::Instance().encryptData;
+  _mayWrite = false;
+
+  const auto file = GetLocalFilePath(DATA_LOCAL_NAME);
+  // A link to a disk that is not mounted counts as a file too.
+  if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
+    if (auto loaded = ReadRecord(file, encrypt)) {
+      data = std::move(*loaded);
+      RepairRanges(data, GameDataTmp::Instance().AvatarCount(), MinigameMenuData::Instance().ChapterCount());
+      _mayWrite = true;
+      return;
+    }
+    Q4RLog::Warning("No Data File Found -> Creating new data...");
+    if (!Files::KeepAside(file))
+      throw std::runtime_error(file.string() + ": is damaged and cannot be set aside");
+  }
+
+  Q4RLog::Info("InitDataFirstTime");
+  data = {};
+  _mayWrite = true;
+  SaveToLocal();
+}
+
+void DataGameSave::SaveToLocal() {
+  if (!_mayWrite) return;
+  data.lastLoginStr = Clock::ToIso(Clock::UtcNow());
+  data.lastLogin = TimeHelper::LoginStamp(Clock::LocalNow());
+  // Lost progress is the player's business too, so this is said whatever the log switches are.
+  const auto report = [](SaveResult result, const std::string& message) {
+    if (result == SaveResult::Error) Log::Error("Error saving data: " + message);
+  };
+  Q4RDataGameSaveControllers::Save(data, GetLocalFilePath(DATA_LOCAL_NAME), report, encrypt);
+}
+
+void DataGameSave::Clear() { Q4RDataGameSaveControllers::ClearFile(GetLocalFilePath(DATA_LOCAL_NAME)); }
+void DataGameSave::ClearAll() { Q4RDataGameSaveControllers::ClearAllData(GetLocalFilePath(DATA_LOCAL_NAME)); }
+
+std::filesystem::path DataGameSave::GetLocalFilePath(std::string_view fileName) {
+  return FileHelper::GetWritablePath(fileName);
+}
+
+}  // namespace qm
