@@ -79,6 +79,7 @@ Driver::Timing Driver::Step(int frames, float frameSeconds) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     timing.worstMs = std::max(timing.worstMs, ms);
     timing.meanMs += ms / frames;
+    FrameTimed(ms);
   }
   return timing;
 }

@@ -53,6 +53,8 @@ class Driver {
   bool WaitUntil(const std::function<bool()>& condition, float maxSeconds = 10);
   // Frames build their draw list unless this is turned off, as long simulations may.
   void SetDrawing(bool drawing);
+  // Raised after every frame with the milliseconds it took.
+  Event<double> FrameTimed;
 
   // --- Input; each call is followed by one frame ---
   void Down(Vec2 point, int finger = 0) { DownPixel(ToPixel(point), finger); }
