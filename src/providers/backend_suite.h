@@ -29,6 +29,7 @@ struct SuiteTask {
   std::vector<Fault> faults;
 };
 
+// May be empty.
 using SuiteCallback = std::function<void(const SuiteTask&)>;
 
 class SuiteAnalytics {

@@ -21,6 +21,10 @@ struct Address {
 };
 
 constexpr Address kAddresses[] = {
+    {"Q4RNetworkData.json", "/hostProduct", "/"},
+    {"Setting/ServiceHosts.json", "/probeUrl", service_path::kProbe},
+    {"Setting/ServiceHosts.json", "/countryLookupHost", "/"},
+    {"Setting/ServiceHosts.json", "/remoteConfigUrl", service_path::kRemoteConfig},
     {"Setting/Tybrel.json", "/collectorHost", ""},
     {"Setting/Tybrel.json", "/abGatewayHost", ""},
     {"Setting/Tybrel.json", "/probeSites", service_path::kProbe},

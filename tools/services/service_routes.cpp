@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "platform/device.h"
 
 namespace qm {
@@ -16,6 +17,10 @@ constexpr std::string_view kRecordPaths[] = {"/action-log",   "/ads-log",       
 ServerReply NotFound() { return {404, "No such path"}; }
 ServerReply JsonReply(const Json& body) { return {.body = DumpJson(body)}; }
 
+ServerReply ShippedRemoteValues() {
+  return {.body = Assets::Read("Config/remote_config.json").value_or("{}")};
+}
+
 // Throws, which makes a 400, when the member is missing or no text.
 std::string Text(const Json& body, const char* member) { return body.at(member).get<std::string>(); }
 
@@ -23,7 +28,7 @@ std::string Text(const Json& body, const char* member) { return body.at(member).
 
 ServerReply ServiceRoutes::Answer(const ReceivedRequest& request) try {
   if (request.method == "POST") return AnswerPost(request);
-  if (request.path == service_path::kRemoteConfig) return JsonReply(Json::object());
+  if (request.path == service_path::kRemoteConfig) return ShippedRemoteValues();
   if (request.path == service_path::kCountry) return {.body = "US"};
   if (request.path == service_path::kProbe || request.path == "/") return {.body = "OK"};
   return NotFound();

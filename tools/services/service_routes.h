@@ -23,7 +23,7 @@ inline constexpr std::string_view kProbe = "/probe";
 
 // What the loopback server answers unless it was told otherwise. The backend registers players as
 // "player-1" with "token-1" and so on, and knows no newer game version; no A/B test runs; the remote
-// configuration changes nothing; every caller is in the United States. A malformed request gets 400.
+// configuration is the shipped one; every caller is in the United States. A malformed request gets 400.
 class ServiceRoutes {
  public:
   ServerReply Answer(const ReceivedRequest& request);

@@ -71,7 +71,8 @@ class UnavailableMessaging : public SuiteMessaging {
 
  private:
   static void Refuse(const SuiteCallback& onDone) {
-    onDone({SuiteTask::State::Faulted, {{"Unavailable", "Push messaging is unavailable on this device"}}});
+    if (onDone)
+      onDone({SuiteTask::State::Faulted, {{"Unavailable", "Push messaging is unavailable on this device"}}});
   }
 
   bool _registers = false;
