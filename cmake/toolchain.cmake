@@ -26,5 +26,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Left to itself mold finishes in the background, and a program run at once is still "busy".
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()

@@ -24,7 +24,10 @@ void Describe(const Object& object, const std::string& parentPath, nlohmann::ord
   if (!object.IsActive()) return;
   const std::string path = parentPath + object.Name();
   std::vector<std::string> components;
-  for (const auto& component : object.GetAll<Component>()) components.push_back(TypeName(typeid(*component)));
+  for (const auto& held : object.GetAll<Component>()) {
+    const Component& component = *held;
+    components.push_back(TypeName(typeid(component)));
+  }
   const Rect rect = object.WorldRect();
   const Vec2 corner = Driver::ToPixel(rect.At({0, 1}));
   const Vec2 size = Driver::ToPixel(rect.At({1, 0})) - corner;
