@@ -62,11 +62,8 @@ enum class IconText { Coin = 0, Ads = 1 };
 
 // Tags that put a small picture into a rich text.
 struct TextConstants {
-  static std::string GetIconText(IconText icon) {
-    if (icon == IconText::Coin) return "<sprite=\"icon_coin\" index=0> ";
-    if (icon == IconText::Ads) return "<sprite=\"icon_ads\" index=0> ";
-    return "";
-  }
+  // Ends in a space; empty for an unknown icon.
+  static std::string GetIconText(IconText icon);
 };
 
 }  // namespace qm

@@ -11,6 +11,8 @@ constexpr float kPopInDelay = 0.1f;
 constexpr float kPopInStagger = 0.04f;
 
 constexpr float kShineWidth = 0.175f;
+// Full strength would wash out a white title.
+constexpr float kShineBrightness = 0.3f;
 constexpr float kSweepSeconds = 1.5f;
 constexpr float kShineFadeSeconds = 0.2f;
 constexpr float kShinePeriod = 4;
@@ -77,9 +79,9 @@ Routine Q4RPopups::StartPopupLight() {
   const auto turn = [this](float degrees) { panelShiny->shine.rotation = degrees; };
   const auto dim = [this](float brightness) { panelShiny->shine.brightness = brightness; };
   while (true) {
-    panelShiny->shine = {.position = 0.5f, .width = kShineWidth, .brightness = 1};
+    panelShiny->shine = {.position = 0.5f, .width = kShineWidth, .brightness = kShineBrightness};
     const Tween sweep = TweenValue(0, 180, kSweepSeconds, turn).Ease(Ease::Linear).Unscaled();
-    sweep.OnComplete([this, dim] { TweenValue(1, 0, kShineFadeSeconds, dim).Unscaled(); });
+    sweep.OnComplete([this, dim] { TweenValue(kShineBrightness, 0, kShineFadeSeconds, dim).Unscaled(); });
     co_await Seconds(kShinePeriod);
   }
 }

@@ -14,6 +14,11 @@ namespace {
 
 // Nothing when the file makes no sense.
 std::optional<DataGameInit> ReadRecord(const std::filesystem::path& file, bool encrypted) {
+  // A link to a disk that is not mounted looks like a missing file, but may be hiding a player's progress.
+  if (!std::filesystem::exists(file)) {
+    throw std::system_error(std::make_error_code(std::errc::no_such_device),
+                            file.string() + ": cannot be read");
+  }
   std::optional<DataGameInit> loaded;
   const auto take = [&](std::optional<DataGameInit> record, SaveResult, const std::string& message) {
     if (!message.empty()) Log::Warning(fmt::format("{}: {}", file.string(), message));
@@ -31,7 +36,6 @@ void DataGameSave::CheckInit() {
   _mayWrite = false;
 
   const auto file = GetLocalFilePath(DATA_LOCAL_NAME);
-  // A link to a disk that is not mounted counts as a file too.
   if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
     if (auto loaded = ReadRecord(file, encrypt)) {
       data = std::move(*loaded);

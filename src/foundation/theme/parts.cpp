@@ -43,6 +43,21 @@ class ShadowedIcon : public Image {
   }
 };
 
+// A bar that shortens with its fill amount instead of being cut, so that both ends stay round.
+class RoundedFill : public Image {
+ public:
+  using Image::Image;
+
+ protected:
+  void Draw(Painter& painter) override {
+    if (fillAmount <= 0) return;
+    Rect bar = painter.Area();
+    bar.max.x = bar.min.x + Lerp(bar.Height(), bar.Width(), Clamp01(fillAmount));
+    painter.DrawPicture(GetPicture(), bar,
+                        {.color = GetColor().Lighter(0.3f), .bottomColor = GetColor(), .grey = grey});
+  }
+};
+
 }  // namespace
 
 Text& Label(SceneItem& parent, std::string name, const Place& place, std::string text,
@@ -135,9 +150,8 @@ Image& ProgressBar(SceneItem& parent, std::string name, const Place& place, Colo
   const float radius = place.size.y / 2;
   const float inset = std::round(radius * 0.3f);
   Image& track = Card(parent, std::move(name), place, kWell.WithAlpha(0.55f), radius);
-  Image& fill = Card(track, "Fill", Place::Fill(inset), color.Lighter(0.3f), radius - inset);
-  fill.bottomColor = color;
-  return fill;
+  return track.Child("Fill", Place::Fill(inset))
+      .Add<RoundedFill>(Picture::RoundedRect(radius - inset), color);
 }
 
 TextField& InputField(SceneItem& parent, std::string name, const Place& place, std::string placeholder,

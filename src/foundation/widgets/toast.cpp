@@ -14,7 +14,7 @@ constexpr float kRiseSeconds = 1;
 constexpr float kFadeSeconds = 1.1f;
 constexpr float kTravel = 125;
 
-constexpr float kMaxTextWidth = 860;
+constexpr float kMaxTextWidth = 720;
 constexpr Vec2 kPadding{52, 32};
 
 void BuildToast(Object& root) {
