@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL_keyboard.h>
 
+#include "engine/input/single_touch.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scene/stage.h"
 
 namespace qm {
 namespace {
@@ -146,6 +148,10 @@ void InputSystem::Enter(Finger& finger, const Ref<Object>& object, const Pointer
 void InputSystem::Press(int id, Vec2 screen) {
   const bool alone =
       std::ranges::all_of(_fingers, [](const Finger& f) { return f.touch.Ended() || f.interrupted; });
+  if (!alone &&
+      std::ranges::any_of(Stage::FindAll<SingleTouch>(), [](auto rule) { return rule->IsRunning(); })) {
+    return;
+  }
   Finger& finger = _fingers.emplace_back(Finger{.touch = {.finger = id, .screen = screen},
                                                 .pressScreen = screen,
                                                 .primary = alone,
