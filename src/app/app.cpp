@@ -1,13 +1,40 @@
 #include "app/app.h"
 
 #include "app/catalogue.h"
+#include "app/services/loading_scene.h"
+#include "app/services/provider_choice.h"
 #include "engine/scene/stage.h"
+#include "foundation/config/config_manager.h"
+#include "foundation/core/scene_names.h"
+#include "foundation/settings/service_settings.h"
+#include "providers/backend_suite.h"
+#include "providers/providers.h"
+#include "services/backend/network_data_config.h"
+#include "services/notifications/notifications_data.h"
+#include "services/service_hosts.h"
 
 namespace qm {
 
 void StartApp(const std::string& scene) {
   FillCatalogue();
-  Stage::Load(scene.empty() ? "Home" : scene);
+  const std::string firstScene = scene.empty() ? std::string(NameOf(SceneName::Home)) : scene;
+  if (!Stage::HasScene(firstScene)) throw std::invalid_argument("there is no scene named " + firstScene);
+
+  // A faulty asset must stop the start here, not in the middle of a game.
+  ConfigManager::LoadAll();
+  NetworkDataConfig::Load();
+  NotificationsData::Load();
+  ServiceHosts::Load();
+  ChooseProviders();
+
+  const std::string loading(NameOf(SceneName::Q4RLoading));
+  Stage::AddScene(loading, [firstScene] { BuildLoadingScene(firstScene); });
+  Stage::Load(loading);
+}
+
+void ReportCrash(const std::exception& error) {
+  const auto suite = Providers::Chosen().backendSuite;
+  if (suite && Q4RServiceSettings::Load().Firebase) suite->CrashReports().ReportFatal(error);
 }
 
 }  // namespace qm

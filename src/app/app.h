@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace qm {
@@ -8,5 +9,8 @@ namespace qm {
 // scene. `scene`, unless empty, is opened after start-up in place of the home scene. Throws, with one line
 // for the player, when there is no such scene or an asset that the app needs is missing or malformed.
 void StartApp(const std::string& scene);
+
+// Hands the exception that is ending the app to crash reporting, if start-up got that far.
+void ReportCrash(const std::exception& error);
 
 }  // namespace qm

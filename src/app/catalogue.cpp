@@ -1,5 +1,8 @@
 #include "app/catalogue.h"
 
+#include "app/services/sdk_test_scene.h"
+#include "engine/scene/stage.h"
+
 #ifdef QM_GAME_blocks
 #endif
 
@@ -33,6 +36,8 @@
 namespace qm {
 
 void FillCatalogue() {
+  Stage::AddScene("SdkTest", BuildSdkTestScene);
+
 #ifdef QM_GAME_blocks
 #endif
 

@@ -13,7 +13,12 @@ int main(int argc, char** argv) {
     qm::QuitSignal::Install();
     const qm::Platform platform({.dataFolder = options.dataFolder});
     qm::Assets::SetOverrideFolder(options.assetsFolder);
-    qm::RunInWindow({.title = "Quillmarsh", .icon = "Art/app_icon.svg", .size = options.size},
-                    [&options] { qm::StartApp(options.scene); });
+    try {
+      qm::RunInWindow({.title = "Quillmarsh", .icon = "Art/app_icon.svg", .size = options.size},
+                      [&options] { qm::StartApp(options.scene); });
+    } catch (const std::exception& error) {
+      qm::ReportCrash(error);
+      throw;
+    }
   });
 }

@@ -7,6 +7,7 @@
 #include "engine/core/type_name.h"
 #include "engine/render/display.h"
 #include "engine/run/frame_loop.h"
+#include "engine/run/paused_tick.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -74,7 +75,10 @@ Driver::Timing Driver::Step(int frames, float frameSeconds) {
   Timing timing;
   for (int i = 0; i < frames; ++i) {
     Clock::Advance(frameSeconds);
-    if (_run->engine.Paused()) continue;
+    if (_run->engine.Paused()) {
+      PausedTick();
+      continue;
+    }
     const auto start = std::chrono::steady_clock::now();
     _run->engine.Step(frameSeconds);
     if (_run->drawing) _run->engine.Draw(_run->list, Screen::Size());

@@ -7,6 +7,7 @@
 
 #include "engine/render/display.h"
 #include "engine/run/frame_loop.h"
+#include "engine/run/paused_tick.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/time/time.h"
@@ -41,7 +42,10 @@ class WindowLoop {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       const auto now = SteadyClock::now();
       const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
-      if (_engine.Paused()) continue;
+      if (_engine.Paused()) {
+        PausedTick();
+        continue;
+      }
 
       _engine.Step(std::min(seconds, kLongestFrameSeconds));
       FollowKeyboardFocus();

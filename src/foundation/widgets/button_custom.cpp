@@ -71,7 +71,7 @@ void ButtonCustom::OnPointerDown(const PointerEvent&) {
 void ButtonCustom::OnPointerUp(const PointerEvent& event) {
   if (!canClick) return;
   if (!_isAnim) Rest();
-  if (!_isMoveEnter || event.cancelled || Q4RGameStatics::IsAnimating) return;
+  if (!_isMoveEnter || event.cancelled || (Q4RGameStatics::IsAnimating && !clicksWhileAnimating)) return;
   onClick();
   VibrationManager::OnVibrateValue(HapticType::Selection);
   Sounds::PlaySound(Sounds::Sfx_Tap);

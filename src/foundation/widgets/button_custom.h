@@ -35,6 +35,8 @@ class ButtonCustom : public Component, public PointerHandler {
 
   Event<> onClick;
   bool canClick = true;
+  // For a button above a scene that is held still, where an animation would never end.
+  bool clicksWhileAnimating = false;
 
  protected:
   void OnCreate() override { _scaleDefault = Scale(); }

@@ -1,8 +1,29 @@
 #include "providers/local/desktop_notifier.h"
 
+#include "engine/run/paused_tick.h"
+#include "engine/scene/stage.h"
 #include "platform/desktop_notifications.h"
 
 namespace qm {
+namespace {
+
+constexpr float kCheckSeconds = 1;
+
+Routine Repeat(Action action) {
+  for (;;) {
+    co_await RealSeconds(kCheckSeconds);
+    action();
+  }
+}
+
+}  // namespace
+
+DesktopNotifier::DesktopNotifier() {
+  Object& host = Stage::Root("Desktop Notifier");
+  host.KeepAcrossScenes();
+  host.StartRoutine(Repeat(Guard([this] { DeliverDue(); })));
+  PausedTick.Subscribe(*this, &DesktopNotifier::DeliverDue);
+}
 
 void DesktopNotifier::DeliverDue() {
   if (_scheduled.empty()) return;

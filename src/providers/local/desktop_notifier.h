@@ -2,14 +2,17 @@
 
 #include <vector>
 
+#include "engine/scene/object.h"
 #include "providers/notifier.h"
 
 namespace qm {
 
 // Keeps a schedule and hands what is due to the desktop's notification service. The schedule ends with the
 // run: a desktop has nothing that would deliver it once the app is closed.
-class DesktopNotifier : public Notifier {
+class DesktopNotifier : public Notifier, public Tracked {
  public:
+  DesktopNotifier();
+
   void RegisterChannel(const NotificationChannel& channel) override { _channels.push_back(channel); }
   void RequestPermission() override { _permission = NotificationPermission::Allowed; }
   NotificationPermission Permission() const override { return _permission; }
@@ -19,13 +22,13 @@ class DesktopNotifier : public Notifier {
   void DismissShown() override {}
   std::optional<std::string> OpenedFrom() const override { return std::nullopt; }
 
-  // To be called now and then. A repeating notification that was missed several times shows once.
-  void DeliverDue();
-
   const std::vector<NotificationChannel>& Channels() const { return _channels; }
   const std::vector<LocalNotification>& Scheduled() const { return _scheduled; }
 
  private:
+  // A repeating notification that was missed several times shows once.
+  void DeliverDue();
+
   std::vector<NotificationChannel> _channels;
   std::vector<LocalNotification> _scheduled;
   NotificationPermission _permission = NotificationPermission::NotRequested;
