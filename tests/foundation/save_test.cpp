@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -130,7 +131,7 @@ TEST_F(SaveTest, OnlyTheFaultyMembersTakeTheirFirstTimeValues) {
   EXPECT_FALSE(fs::exists(kept));
 }
 
-TEST_F(SaveTest, AFullDiskIsLoggedAndLeavesTheOldSave) {
+TEST_F(SaveTest, AFullOrReadOnlyDiskIsLoggedAndLeavesTheOldSave) {
   Restart();
   const std::string old = Bytes();
   data.playerInfo.coin = 5;
@@ -145,7 +146,16 @@ TEST_F(SaveTest, AFullDiskIsLoggedAndLeavesTheOldSave) {
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
 
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Error saving data"));
+  // Permissions do not bind the superuser, who has to be someone else for a moment.
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  fs::permissions(folder.Path(), fs::perms(0555));
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+  DataGameSave::SaveToLocal();
+  ASSERT_EQ(seteuid(user), 0);
+  fs::permissions(folder.Path(), fs::perms(0700));
+
+  EXPECT_EQ(log.Count(LogLevel::Error, "Error saving data"), 2);
   EXPECT_EQ(Bytes(), old);
   DataGameSave::SaveToLocal();
   Restart();

@@ -31,7 +31,9 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
   for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {
     uint8_t* pixel = &bitmap.rgba[i];
     const int luminance = (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8;
-    std::fill_n(pixel, 3, static_cast<uint8_t>(tone == Tone::Grey ? luminance : 255));
+    // Mid-tones are deepened, so that white text still reads on a greyed button.
+    const int grey = luminance * (3 * luminance + 255) / (4 * 255);
+    std::fill_n(pixel, 3, static_cast<uint8_t>(tone == Tone::Grey ? grey : 255));
   }
 }
 

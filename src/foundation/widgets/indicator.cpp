@@ -22,7 +22,8 @@ void BuildIndicator(Object& root) {
   root.Add<Canvas>();
   theme::Dimmer(root, "Dimmer");
 
-  Object& ring = root.Child("Ring", Place::Center({0, 70}));
+  Image& box = theme::Well(root, "Box", Place::Center({0, 0}, {560, 480}));
+  Object& ring = box.Child("Ring", Place::Center({0, 55}));
   Image& logo = theme::Sprite(ring, "Logo", Place::Center({0, 0}, {110, 110}), {});
   std::vector<Ref<Image>> dots;
   for (int i = 0; i < kDotCount; ++i) {
@@ -30,7 +31,7 @@ void BuildIndicator(Object& root) {
     dots.emplace_back(theme::Sprite(ring.Child("Turner"), "Dot", place, Picture::Disc(), kColorStart));
   }
   Text& text =
-      theme::Label(root, "Text", Place::Center({0, -150}, {920, 130}), "", theme::Wrapped(theme::Heading()));
+      theme::Label(box, "Text", Place::Center({0, -150}, {500, 120}), "", theme::Wrapped(theme::Heading()));
   root.Add<Q4RIndicator>(text, logo, std::move(dots));
 }
 
