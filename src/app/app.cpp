@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/config/config_manager.h"
 #include "foundation/core/scene_names.h"
+#include "foundation/scenes/scenes.h"
 #include "foundation/settings/service_settings.h"
 #include "providers/backend_suite.h"
 #include "providers/providers.h"
@@ -19,6 +20,11 @@ void StartApp(const std::string& scene) {
   FillCatalogue();
   const std::string firstScene = scene.empty() ? std::string(NameOf(SceneName::Home)) : scene;
   if (!Stage::HasScene(firstScene)) throw std::invalid_argument("there is no scene named " + firstScene);
+  // Opened directly, a minigame has not come through Scenes::ChangeScene.
+  for (int id = 0; id < kMinigameCount; ++id) {
+    const auto game = static_cast<SceneGamePlay>(id);
+    if (NameOf(game) == firstScene) Scenes::CurrentGameplayScene = game;
+  }
 
   // A faulty asset must stop the start here, not in the middle of a game.
   ConfigManager::LoadAll();

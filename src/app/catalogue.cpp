@@ -2,6 +2,7 @@
 
 #include "app/services/sdk_test_scene.h"
 #include "engine/scene/stage.h"
+#include "shell/home/home_manager.h"
 
 #ifdef QM_GAME_blocks
 #endif
@@ -36,6 +37,7 @@
 namespace qm {
 
 void FillCatalogue() {
+  Stage::AddScene("Home", BuildHomeScene);
   Stage::AddScene("SdkTest", BuildSdkTestScene);
 
 #ifdef QM_GAME_blocks

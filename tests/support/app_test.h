@@ -22,6 +22,7 @@ class TestApp {
   // Runs the bare engine on a scene of the test's own.
   Driver& Open(SceneBuilder scene);
   void Quit() { _driver.reset(); }
+  bool Running() const { return _driver.has_value(); }
 
   // Puts a file in front of the shipped asset of that path, for the next run.
   void OverrideAsset(const std::string& path, std::string_view bytes) const;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "shell/screen/chapter_puzzle.h"
+#include "shell/screen/minigame_screen_manager.h"
+
+namespace qm {
+
+// The screen of a chapter puzzle: the whole course from the chapter menu through purchase, levels and hints
+// to the chapter's end, for whichever game the ChapterPuzzle describes.
+class ChapterScreenManager : public MinigameScreenManager {
+ public:
+  ChapterScreenManager(const MinigameView& view, ChapterPuzzle puzzle);
+
+  // The scene's screen, when it is a chapter puzzle's.
+  static Ref<ChapterScreenManager> Current();
+
+  void OnPlayGame(MenuMinigameCell& cell) override;
+  void InitTopUI(int chapter) override;
+  void OnHackLevelEditEvent() override;
+  void OnLoadHackLevel() override;
+
+  // Shows the result popup, which pays, advances the saved level and leads on to PlayNextLevel.
+  void OnLevelSolved();
+  // Starts the saved level, or ends the chapter after its last one.
+  void PlayNextLevel();
+
+  // The hint button's click. With enough coins `giveHint(false)` runs at once, and the game calls PayForHint
+  // if it does give a hint; otherwise `giveHint(true)` runs after a rewarded ad.
+  void RequestHint(std::function<void(bool isAds)> giveHint);
+  void PayForHint() { OnHintUse(HINT_COST()); }
+
+  const ChapterPuzzle& Puzzle() const { return _puzzle; }
+  // Of the current chapter: the level to play next, counted from 0.
+  int SavedLevel() const;
+  // Whether the player is at the first level of the first chapter.
+  bool AtTutorialLevel() const;
+  // 0 for a chapter whose pack cannot be read.
+  int LevelCount(int chapter);
+  bool IsOpen(int chapter) const;
+
+ private:
+  void BuyChapter(int chapter, int price);
+  void StartChapter(int chapter);
+  void SetChapterLabel(int chapter, int level);
+
+  ChapterPuzzle _puzzle;
+  std::map<int, int> _levelCounts;
+};
+
+// Lays out a chapter puzzle's scene (menu, top bar, hint button) and puts a `ScreenManager(view)` in charge.
+template <class ScreenManager>
+ScreenManager& BuildChapterScene(MinigameViewOptions options = {}) {
+  options.chapterMenu = true;
+  options.hint = true;
+  options.levelField = true;
+  return BuildMinigameScene<ScreenManager>(options);
+}
+
+}  // namespace qm

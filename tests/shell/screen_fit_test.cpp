@@ -1,0 +1,100 @@
+#include "shell_test.h"
+
+namespace qm {
+namespace {
+
+// Visits every screen and popup on one shape of screen. With QUILLMARSH_SHOTS set it is also the tour to look
+// at.
+class ScreenFit : public ShellTest, public testing::WithParamInterface<Vec2i> {
+ protected:
+  void SetUp() override { app.options.size = GetParam(); }
+
+  // Every button outside a scrolling list is whole on the screen.
+  void Check(const std::string& name) {
+    Settle();
+    app->Wait(0.6f);
+    app.Shot(fmt::format("{}x{}_{:02}_{}", GetParam().x, GetParam().y, _shots++, name));
+    for (const auto& button : Stage::FindAll<ButtonCustom>()) {
+      const Rect rect = button->WorldRect();
+      EXPECT_TRUE(Camera::View().Contains(rect.min) && Camera::View().Contains(rect.max))
+          << name << ": " << button->Path();
+    }
+  }
+
+  void Visit(const std::string& name, std::string_view button) {
+    app->Tap(button);
+    Check(name);
+  }
+
+  void Close(std::string_view button = "Panel/Close") {
+    app->Tap(button);
+    Settle();
+  }
+
+ private:
+  int _shots = 0;
+};
+
+TEST_P(ScreenFit, EveryScreenAndPopupFits) {
+  app.Launch();
+  CurrencyManager::SetCoin(125);
+  Player().listAvatarAvailable.push_back(4);
+  Check("home");
+  Visit("profile", "Dock/Profile");
+  Visit("name", "Panel/Change Name");
+  Close("Popup Change Name/Panel/Close");
+  Close();
+  Visit("shop", "Dock/Shop");
+  Visit("frames", "Panel/Frames");
+  Close();
+  Visit("ranking", "Dock/Ranking");
+  Close();
+  Visit("settings", "Dock/Settings");
+  app->Tap("Panel/Music");
+  Close();
+
+  Player().listBlockChapterAvailable = {0, 1};
+  DataGameSave::data.dataPlayerBlockSave = {{0, {0, 2}}, {1, {1, 1}}};
+  OpenPuzzle();
+  Check("chapters");
+  Visit("offer", "Chapter 3");
+  Close();
+  Visit("play", "Chapter 1");
+  Visit("pause", "Top Bar/Pause");
+  Close();
+  Win();
+  app->Wait(0.9f);
+  app.Shot(fmt::format("flight_{}x{}", GetParam().x, GetParam().y));
+  Check("reward");
+  Visit("chapter_clear", "Buttons/Next");
+  Visit("announcement", "Continue");
+  Close();
+  Close("Menu Bar/Back");
+
+  OpenPlainGame(SceneGamePlay::AirHockey);
+  DataGameSave::data.dataBlockEndlessSave.HighestScore = 4360;
+  for (const WinType type : {WinType::Score, WinType::Lose, WinType::WinNone, WinType::LoseNone}) {
+    PopupWin::Show(type, {}, {}, type >= WinType::WinNone ? PopupSize::Small : PopupSize::Long);
+    Check("result");
+    TapReplay();
+  }
+  PopupChooseDifficulty::Show({});
+  Check("difficulty");
+  Close();
+  PopupRematch::ShowChallenge([](bool) {});
+  Check("challenge");
+  Close("Decline");
+  PopupRevive::Show({}, {});
+  Check("revive");
+  Close();
+  DataGameSave::data.DataTicTacToeCampaignSave.currentLevel = 4;
+  PopupCampaign::Show({});
+  Check("campaign");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1260), Vec2i(720, 960)));
+
+}  // namespace
+
+}  // namespace qm
