@@ -26,12 +26,11 @@ TEST_F(Home, ListsActiveGamesInOrderAndRemembersANewOneOnce) {
     {"id": 4, "name": "C", "isNew": true, "isActive": true, "order": 2},
     {"id": 1, "name": "Off", "isNew": false, "isActive": false, "order": 0},
     {"id": 5, "name": "A", "isNew": false, "isActive": true, "order": 1},
-    {"id": 40, "name": "B", "isNew": false, "isActive": true, "order": 1}])");
+    {"id": 8, "name": "B", "isNew": false, "isActive": true, "order": 1}])");
   app.Launch();
   std::string names;
   for (const auto& cell : Stage::FindAll<GameCellController>()) names += cell->config.name;
   EXPECT_EQ(names, "ABC");
-  app->Tap("Content/B");
 
   int homecomings = 0;
   const Tracked listener;

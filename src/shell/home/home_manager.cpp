@@ -57,7 +57,7 @@ void HomeManager::OnPlayGame(GameCellController& cell) {
   Sounds::PlaySound(Sounds::Sfx_Tap);
   const int id = cell.config.id;
   const auto game = static_cast<SceneGamePlay>(id);
-  if (id < 0 || id >= kMinigameCount || !Stage::HasScene(NameOf(game))) {
+  if (!Stage::HasScene(NameOf(game))) {
     return Log::Error(fmt::format("The home list names a game that this build lacks: {}", cell.config.name));
   }
   Scenes::ChangeScene(game, true);

@@ -27,9 +27,9 @@ void BuildLogo(SceneItem& parent) {
   Object& logo = parent.Child("Logo", Place::Fill(Insets{.bottom = kListHeight}));
   Image& glow = logo.Child("Glow", Place::Center({0, 10}, {1000, 380})).Add<Image>(Picture::Glow());
   glow.SetColor(theme::kViolet.WithAlpha(0.35f));
-  theme::Sprite(logo, "Reeds", Place::Center({-412, 24}, {170, 170}), "Art/Campaign/reeds.svg");
-  Bob(theme::Sprite(logo, "Quill", Place::Center({420, 30}, {160, 160}), "Art/Home/quill.svg"), 12, 1.6f);
-  TextStyle style = theme::Heading(132, theme::kPanel);
+  theme::Sprite(logo, "Reeds", Place::Center({-420, 30}, {170, 170}), "Art/Campaign/reeds.svg");
+  Bob(theme::Sprite(logo, "Quill", Place::Center({418, 30}, {160, 160}), "Art/Home/quill.svg"), 12, 1.6f);
+  TextStyle style = theme::Heading(122, theme::kPanel);
   style.shadow = theme::kWell.WithAlpha(0.5f);
   theme::Label(logo, "Name", Place::Center({0, 16}, {700, 180}), "Quillmarsh", style);
 }

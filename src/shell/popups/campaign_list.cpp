@@ -41,10 +41,9 @@ CampaignRowCellView::CampaignRowCellView() {
   _imgLock = theme::Sprite(*_campaignCell, "Lock", Place::Center({0, -10}, {84, 84}), theme::Icon("lock"),
                            theme::kMist);
   _imgIconMode = theme::Sprite(*_campaignCell, "Mode", Place::Center({98, 66}, {80, 80}), {});
-  _marker = theme::Sprite(*_campaignCell, "Frog", Place::Center({-112, 62}, {140, 140}),
-                          "Art/Result/frog_happy.svg")
-                .Obj();
-  Bob(*_marker, 10, 0.7f);
+  _marker = _campaignCell->Child("Marker");
+  Bob(theme::Sprite(*_marker, "Frog", Place::Center({0, 0}, {140, 140}), "Art/Result/frog_happy.svg"), 10,
+      0.7f);
 }
 
 void CampaignRowCellView::SetData(int index, const TicTacToeCampaignConfig& data,
@@ -73,7 +72,11 @@ void CampaignRowCellView::PlaceScenery(int index, bool reached) {
     stone.SetPosition(Lerp(here, below, kStones[i]));
     stone.Get<Image>()->SetColor(reached ? theme::kPanel : Color::White(0.25f));
   }
-  // On the side that the path has left free.
+  // The mode and the frog keep to the corners of the pad that the stones do not cross.
+  const float above = SwayOf(index + static_cast<int>(kSway.size()) - 1);
+  _imgIconMode->SetPosition({below.x < here.x ? 100 : -100, -58});
+  _marker->SetPosition({above < here.x ? 108 : -108, 62});
+  // The plants stand on the side that the path has left free.
   const float side = here.x < 0 ? 1 : -1;
   const bool wide = std::abs(here.x) > 200;
   _scenery->SetActive(wide || index % 4 == 1);

@@ -8,7 +8,7 @@ namespace qm {
 namespace {
 
 constexpr float kRowWidth = SettingSwitch::kSize.x;
-constexpr Vec2 kHalfButton{kRowWidth / 2 - 12, 150};
+constexpr Vec2 kHalfButton{kRowWidth / 2 - 12, 132};
 constexpr float kSecondRowY = -17;
 
 bool GameRestartsFromPause() {
@@ -42,11 +42,11 @@ PopupPause::PopupPause() : LoadedPopup(Entrance::Animated) {
   _toogleMusic = SettingSwitch::Build(*Panel, 165, "Music", "music", theme::kPink);
   _toogleMusic->Clicked.Subscribe(*this, &PopupPause::OnMusic);
 
-  _btnHome =
-      theme::IconButton(*Panel, "Home", Place::Center({0, kSecondRowY}, kHalfButton), "home", theme::kSky);
+  _btnHome = theme::TextButton(*Panel, "Home", Place::Center({0, kSecondRowY}, kHalfButton), "Home",
+                               theme::kSky, "home");
   _btnHome->onClick.Subscribe(*this, &PopupPause::OnHome);
   const Place right = Place::Center({(kRowWidth - kHalfButton.x) / 2, kSecondRowY}, kHalfButton);
-  _btnRestart = theme::IconButton(*Panel, "Restart", right, "restart", theme::kAmber);
+  _btnRestart = theme::TextButton(*Panel, "Restart", right, "Restart", theme::kCoral, "restart");
   _btnRestart->onClick.Subscribe(*this, &PopupPause::OnRestart);
   theme::TextButton(*Panel, "Resume", Place::Bottom({0, 165}, {kRowWidth, 170}), "Resume")
       .onClick.Subscribe(*this, &PopupPause::OnResume);

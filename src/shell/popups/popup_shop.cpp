@@ -39,10 +39,10 @@ PopupShop::PopupShop() : LoadedPopup(Entrance::Instant) {
 
   Object& frames = AddTab(PROFILE_FRAME_TAB_ID, "Frames");
   const Picture chosen = theme::FramePicture(theme::kLime.Lighter(0.7f), theme::kGreen, 40, 6);
-  Image& card = frames.Child("Classic", Place::Top({0, -290}, {480, 560})).Add<Image>(chosen);
-  _framedAvatar = AvatarBadge(card, {0.5f, 1}, {0, -190}, 300);
-  theme::Label(card, "Name", Place::Bottom({0, 165}, {400, 70}), "Classic", theme::Ink(52));
-  Image& mark = theme::Card(card, "Mark", Place::Bottom({0, 76}, {124, 64}), theme::kGreen, 32);
+  Image& card = frames.Child("Classic", Place::Center({0, 0}, {720, 860})).Add<Image>(chosen);
+  _framedAvatar = AvatarBadge(card, {0.5f, 1}, {0, -310}, 500);
+  theme::Label(card, "Name", Place::Bottom({0, 215}, {600, 90}), "Classic", theme::Ink(68));
+  Image& mark = theme::Card(card, "Mark", Place::Bottom({0, 100}, {160, 84}), theme::kGreen, 42);
   theme::Sprite(mark, "Check", Place::Fill(8), theme::Icon("check"));
 
   _shopAvatarScroller = AddTab(AVATAR_TAB_ID, "Avatars").Add<ShopAvatarScroller>();

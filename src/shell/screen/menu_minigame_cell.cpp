@@ -21,8 +21,8 @@ MenuMinigameCell::MenuMinigameCell() {
   _border = Child("Card", Place::Fill()).Add<Image>(theme::SlabPicture(theme::kChrome, kRadius));
   Image& card = *_border;
   card.Add<CellButton>().Clicked.Subscribe(*this, &MenuMinigameCell::OnClick);
-  _imgBgCup = theme::Sprite(card, "Flag", Place::Left({136, 10}, {188, 235}), {});
-  _imgCup = theme::Sprite(*_imgBgCup, "Cup", Place::Center({0, 21}, {108, 108}), {});
+  _imgBgCup = theme::Sprite(card, "Flag", Place::Left({136, -2}, {164, 205}), {});
+  _imgCup = theme::Sprite(*_imgBgCup, "Cup", Place::Center({0, 18}, {100, 100}), {});
   _txtTitle = theme::Label(card, "Name", Place::Left({494, 48}, {460, 90}), "",
                            theme::Aligned(theme::Heading(66), Align::Left));
   _imgProgress = theme::ProgressBar(card, "Progress", Place::Left({494, -40}, {460, 60}), theme::kGreen);
