@@ -13,6 +13,7 @@
 #include "services/backend/network_data_config.h"
 #include "services/notifications/notifications_data.h"
 #include "services/service_hosts.h"
+#include "tybrel/core/settings.h"
 
 namespace qm {
 
@@ -31,6 +32,7 @@ void StartApp(const std::string& scene) {
   NetworkDataConfig::Load();
   NotificationsData::Load();
   ServiceHosts::Load();
+  TybrelSettings::Get();
   ChooseProviders();
 
   const std::string loading(NameOf(SceneName::Q4RLoading));
