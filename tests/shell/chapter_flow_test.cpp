@@ -1,6 +1,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "shell_test.h"
+#include "support/analytics.h"
 
 namespace qm {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(ChapterFlow, ALockedChapterIsSoldOnceAndOnlyToWhoCanPay) {
 
 TEST_F(ChapterFlow, HintsDoubleInPriceAndThenFallBackOnAnAd) {
   OpenPuzzle();
+  AwaitAnalytics(app);
   CurrencyManager::SetCoin(45);
   OpenChapter(0);
   for (const std::string& label : {CoinLabel(15), CoinLabel(30), AdsLabel()}) {
@@ -54,6 +56,8 @@ TEST_F(ChapterFlow, HintsDoubleInPriceAndThenFallBackOnAnAd) {
   TapHint();
   WatchAd();
   EXPECT_THAT(hintsByAd, ElementsAre(false, false, true));
+  ASSERT_TRUE(StepUntil(app, [] { return !QueuedRecords("/ads-log").empty(); }));
+  EXPECT_THAT(QueuedRecords("/ads-log").front().dump(), testing::HasSubstr("sample_hint"));
   EXPECT_EQ(Player().coin, 0);
 
   // The next level starts at the base price, and exactly the price left over is still taken.

@@ -37,8 +37,12 @@ TEST_F(GamePopups, ResultsFollowTheirGame) {
     PopupWin::Show(WinType::Reward, {}, {}, PopupSize::Long);
     WaitForResult();
     ASSERT_EQ(Driver::Has("Buttons/Next"), level == 120);
-    level == 120 ? TapNext() : TapHome();
+    if (level == 120) TapNext();
   }
+  DoubleTap("Buttons/Home");
+  Settle();
+  EXPECT_EQ(Time::Scale(), 1);
+  app.Launch();
 
   OpenPlainGame(SceneGamePlay::HexaFall);
   DataGameSave::data.currentLevelHexaFall = 4;

@@ -1,5 +1,7 @@
 #include "shell/home/home_manager.h"
 
+#include <fmt/format.h>
+
 #include "platform/log.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"

@@ -8,6 +8,8 @@ namespace qm {
 namespace {
 
 constexpr float kDockHeight = 250;
+// Left free under the dock for a banner ad.
+constexpr float kBannerRoom = 68;
 constexpr float kListHeight = 1250;
 constexpr float kLogoHeight = 200;
 // Of the room that a tall screen adds, the logo takes this share and the margins the rest.
@@ -44,12 +46,13 @@ Object& BuildGameList(SceneItem& parent) {
 }
 
 void BuildDock(SceneItem& parent, HomeManager& home) {
-  Object& dock = parent.Child("Dock", Place::BottomBand(kDockHeight - 40, 40));
+  Object& dock = parent.Child("Dock", Place::BottomBand(kDockHeight - kBannerRoom, kBannerRoom));
   dock.Add<HorizontalLayout>(LayoutStyle{.spacing = 24});
   for (const DockButton& entry : kDock) {
-    Image& slab = theme::Slab(dock, entry.name, Place::Center({0, 0}, {228, 176}), theme::kChrome);
-    theme::Sprite(slab, "Icon", Place::Center({0, 28}, {76, 76}), theme::Icon(entry.icon));
-    theme::Label(slab, "Label", Place::Center({0, -38}, {200, 50}), entry.name, theme::Heading(38));
+    Image& slab = theme::Slab(dock, entry.name, Place::Center({0, 0}, {228, kDockHeight - kBannerRoom}),
+                              theme::kChrome);
+    theme::Sprite(slab, "Icon", Place::Center({0, 23}, {70, 70}), theme::Icon(entry.icon));
+    theme::Label(slab, "Label", Place::Center({0, -41}, {200, 50}), entry.name, theme::Heading(38));
     theme::MakeButton(slab).onClick.Subscribe(home, entry.open);
   }
 }

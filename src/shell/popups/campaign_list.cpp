@@ -75,7 +75,7 @@ void CampaignRowCellView::PlaceScenery(int index, bool reached) {
   // The mode and the frog keep to the corners of the pad that the stones do not cross.
   const float above = SwayOf(index + static_cast<int>(kSway.size()) - 1);
   _imgIconMode->SetPosition({below.x < here.x ? 100 : -100, -58});
-  _marker->SetPosition({above < here.x ? 108 : -108, 62});
+  _marker->SetPosition({above < here.x ? 116 : -116, 48});
   // The plants stand on the side that the path has left free.
   const float side = here.x < 0 ? 1 : -1;
   const bool wide = std::abs(here.x) > 200;

@@ -1,5 +1,7 @@
 #include "shell/popups/popup_campaign.h"
 
+#include <fmt/format.h>
+
 #include "services/analytics/analytics_manager.h"
 #include "services/call_if_set.h"
 
@@ -64,6 +66,8 @@ void PopupCampaign::Appear() {
 void PopupCampaign::Disappear() {
   Time::SetScale(1);
   AnimationHelper::AnimatePopupCloseScaleHalf(Background, Panel, AnimationHelper::kCloseSpeed, Guard([this] {
+                                                // NOLINTNEXTLINE(bugprone-parent-virtual-call): ShellPopup
+                                                // would animate again.
                                                 Q4RPopups::Disappear();
                                                 OnClose();
                                               }));

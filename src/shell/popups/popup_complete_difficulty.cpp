@@ -16,7 +16,7 @@ void PopupCompleteDifficulty::Show(int chapterUnlock, std::function<void(int)> o
 }
 
 PopupCompleteDifficulty::PopupCompleteDifficulty() : LoadedPopup(Entrance::Instant) {
-  Frame("Chapter Clear!", {948, 1160}, theme::kAmber);
+  const Text& title = Frame("Chapter Clear!", {948, 1160}, theme::kAmber);
   Celebration(*Panel, {0, 150}, 680);
   Bob(theme::Sprite(*Panel, "Cup", Place::Center({0, 150}, {440, 440}), "Art/Trophies/cup_gold.svg"), 16,
       1.2f);
@@ -25,6 +25,7 @@ PopupCompleteDifficulty::PopupCompleteDifficulty() : LoadedPopup(Entrance::Insta
   theme::TextButton(*Panel, "Continue", Place::Bottom({0, 165}, {560, 170}), "Continue")
       .onClick.Subscribe(*this, &PopupCompleteDifficulty::OnHome);
   _confetti = Confetti(*Panel, {0, 300});
+  title.Parent()->BringToFront();
 }
 
 void PopupCompleteDifficulty::Init() {

@@ -1,5 +1,7 @@
 #include "shell/popups/popup_win.h"
 
+#include <fmt/format.h>
+
 #include "services/analytics/analytics_manager.h"
 #include "services/call_if_set.h"
 #include "services/rating/appirater_manager.h"

@@ -17,11 +17,11 @@ PopupWin::PopupWin() : LoadedPopup(Entrance::Animated), _animationEvent(Add<Q4RI
   Panel = Child("Panel", Place::Center({0, 0}, kLongSize));
   _rectPanel = theme::Panel(*Panel, "Sheet", Place::Center({0, 0}, kLongSize)).Obj();
   BuildParts();
+  _confetti = Confetti(*Panel, {0, 380});
   _txtTitle = theme::Ribbon(*Panel, "Title", Place::Top({0, 0}, {680, 168}), "");
   _rectTitle = _txtTitle->Parent();
   panelShiny = _rectTitle->Get<Image>();
   BuildButtons();
-  _confetti = Confetti(*Panel, {0, 380});
 }
 
 void PopupWin::BuildParts() {

@@ -1,5 +1,7 @@
 #include "shell/popups/shop_avatars.h"
 
+#include <fmt/format.h>
+
 #include "services/call_if_set.h"
 #include "shell/prices.h"
 #include "shell/widgets/cell_button.h"

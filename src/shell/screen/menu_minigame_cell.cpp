@@ -1,5 +1,7 @@
 #include "shell/screen/menu_minigame_cell.h"
 
+#include <fmt/format.h>
+
 #include "services/call_if_set.h"
 #include "shell/prices.h"
 #include "shell/screen/chapter_screen_manager.h"

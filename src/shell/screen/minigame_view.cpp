@@ -9,6 +9,8 @@ namespace {
 static_assert(MinigameView::kTopBarHeight == theme::kTopBarHeight);
 
 constexpr float kButtonHeight = 146;
+// Left free under the bottom buttons for a banner ad.
+constexpr float kBannerRoom = 68;
 constexpr float kChapterListHeight = 1420;
 constexpr float kEmblemSize = 236;
 
@@ -53,7 +55,7 @@ ButtonCustom& PricedButton(SceneItem& bar, std::string name, const Picture& icon
 }
 
 void BuildBottomBar(MinigameView& view, SceneItem& top, const MinigameViewOptions& options) {
-  view.bottomBar = top.Child("Bottom Bar", Place::BottomBand(MinigameView::kBottomBarHeight - 30, 30));
+  view.bottomBar = top.Child("Bottom Bar", Place::BottomBand(kButtonHeight, kBannerRoom));
   view.bottomBar->Add<HorizontalLayout>(LayoutStyle{.spacing = 48});
   if (options.restartCounter) {
     view.restartRoot = PricedButton(*view.bottomBar, "Restart", theme::Icon("restart"), theme::kSky);
