@@ -5,6 +5,7 @@
 #include "shell/home/home_manager.h"
 
 #ifdef QM_GAME_blocks
+#include "games/blocks/blocks_scene.h"
 #endif
 
 #ifdef QM_GAME_one_stroke
@@ -17,6 +18,7 @@
 #endif
 
 #ifdef QM_GAME_endless_blocks
+#include "games/endless_blocks/endless_blocks_scene.h"
 #endif
 
 #ifdef QM_GAME_tic_tac_toe
@@ -41,6 +43,7 @@ void FillCatalogue() {
   Stage::AddScene("SdkTest", BuildSdkTestScene);
 
 #ifdef QM_GAME_blocks
+  blocks::RegisterScene();
 #endif
 
 #ifdef QM_GAME_one_stroke
@@ -53,6 +56,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_endless_blocks
+  Quarnel::RegisterScene();
 #endif
 
 #ifdef QM_GAME_tic_tac_toe

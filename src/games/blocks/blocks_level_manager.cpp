@@ -4,6 +4,7 @@
 
 #include "foundation/data/record_json.h"
 #include "foundation/levels/chapter_file.h"
+#include "games/blocks/blocks_level_loader.h"
 
 namespace qm::blocks {
 namespace {
@@ -35,7 +36,9 @@ int BlocksLevelManager::GetLevelCount(int chapter) {
   return data ? static_cast<int>(data->levels.size()) : 0;
 }
 
-void BlocksLevelManager::PlayGame(int, int) {}
+void BlocksLevelManager::PlayGame(int section, int level) {
+  BlocksLevelLoader::Instance()->init(section, level);
+}
 
 bool BlocksLevelManager::saveChapterDataToGenerator(const BlocksChapterData& chapterData) {
   return ChapterFile(kAuthoringName, chapterData.chapterIndex).Write(record::ToJson(chapterData).dump());

@@ -6,9 +6,8 @@
 #include "engine/assets/assets.h"
 #include "games/endless_blocks/rules/grid.h"
 #include "games/endless_blocks/rules/shape_bag.h"
-#include "levels/common/pack_file.h"
 #include "platform/per_run.h"
-#include "support/temp_folder.h"
+#include "support/app_test.h"
 
 namespace qm::Quarnel {
 namespace {
@@ -96,15 +95,15 @@ TEST(ShippedShapes, CannotStrandTheTutorial) {
 }
 
 TEST(Settings, RefuseShapesThatCannotBePlayed) {
-  const TempFolder folder;
+  TestApp app;
   for (const char* shapes : {R"([])", R"([{"blockShape": {"rows": ["X"]}, "blockSpriteTag": "mauve"}])"}) {
+    app.OverrideAsset("Setting/BlockEndlessSettings.json",
+                      fmt::format(R"({{"standardBlockShapesInfo": {}}})", shapes));
     PerRun::ResetAll();
-    levels::WriteAsset(folder.Path(), "Setting/BlockEndlessSettings.json",
-                       fmt::format(R"({{"standardBlockShapesInfo": {}}})", shapes));
-    Assets::SetOverrideFolder(folder.Path());
+    app.Open([] {});
     EXPECT_THROW(GamePlaySettings::Get(), AssetError);
+    app.Quit();
   }
-  PerRun::ResetAll();
 }
 
 }  // namespace

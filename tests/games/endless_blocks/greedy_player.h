@@ -31,7 +31,7 @@ class GreedyPlayer {
           GreedyPlayer after = *this;
           if (!after.Play(tray[slot], {row, column})) continue;
           // Large shapes are best played while there is room for them.
-          const int cost = after.Raggedness() - 2 * static_cast<int>(tray[slot].cells.size());
+          const int cost = after.Raggedness() - 5 * static_cast<int>(tray[slot].cells.size());
           if (best && cost >= bestCost) continue;
           best = Move{slot, {row, column}};
           bestCost = cost;
@@ -79,7 +79,7 @@ class GreedyPlayer {
     for (int row = 0; row <= Side(); ++row) {
       for (int column = 0; column <= Side(); ++column) {
         const bool here = solid(row, column);
-        total += here + 2 * (here != solid(row - 1, column)) + 2 * (here != solid(row, column - 1));
+        total += 3 * here + 2 * (here != solid(row - 1, column)) + 2 * (here != solid(row, column - 1));
       }
     }
     return total;

@@ -19,7 +19,7 @@ constexpr int kCandidates = 40;  // Fit ones to choose among, for each level.
 
 // The first level, counted through all chapters, that has 3 pieces, 4 pieces, and so on up to 12.
 constexpr int kFewestPieces = 3;
-constexpr std::array kFirstLevelWithPieces{0, 4, 16, 36, 60, 90, 120, 150, 180, 215};
+constexpr std::array kFirstLevelWithPieces{0, 4, 22, 44, 56, 88, 120, 150, 180, 215};
 
 // Boards with holes and bays give away where pieces go, so each round of shapes ends with the plain ones.
 constexpr std::array<int, kShapeCount> kShapeOrder{2, 9, 4, 8, 10, 7, 3, 5, 6, 1, 0};
