@@ -9,9 +9,11 @@
 #endif
 
 #ifdef QM_GAME_one_stroke
+#include "games/one_stroke/one_stroke_scene.h"
 #endif
 
 #ifdef QM_GAME_connect
+#include "games/connect/connect_scene.h"
 #endif
 
 #ifdef QM_GAME_escape
@@ -47,9 +49,11 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_one_stroke
+  one_stroke::RegisterScenes();
 #endif
 
 #ifdef QM_GAME_connect
+  connect::RegisterScene();
 #endif
 
 #ifdef QM_GAME_escape

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "foundation/cipher/level_pack.h"
+#include "games/connect/flow_game_controller.h"
 #include "platform/log.h"
 #include "platform/per_run.h"
 
@@ -46,6 +47,8 @@ std::optional<Graph> FlowLevelManager::getLevel(int chapter, int index) {
   return LevelsOf(chapter)[std::clamp(index, 0, count - 1)];
 }
 
-void FlowLevelManager::PlayGame(int, int) {}
+void FlowLevelManager::PlayGame(int chapter, int level) {
+  FlowGameController::Instance()->reloadData(chapter, level);
+}
 
 }  // namespace qm::connect

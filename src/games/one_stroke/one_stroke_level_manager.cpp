@@ -4,6 +4,7 @@
 
 #include "foundation/cipher/level_pack.h"
 #include "foundation/levels/chapter_file.h"
+#include "games/one_stroke/level_loader.h"
 #include "platform/log.h"
 #include "platform/per_run.h"
 
@@ -47,7 +48,9 @@ int OneStrokeLevelManager::GetSectionCount(int section) {
   return data ? static_cast<int>(data->levels.size()) : 0;
 }
 
-void OneStrokeLevelManager::PlayGame(int, int) {}
+void OneStrokeLevelManager::PlayGame(int section, int level) {
+  OneStrokeLevelLoader::Instance()->init(section, level);
+}
 
 bool OneStrokeLevelManager::saveChapterDataToGenerator(const OneStrokeChapterData& chapterData) {
   const ChapterFile file(kAuthoringName, chapterData.chapterIndex);

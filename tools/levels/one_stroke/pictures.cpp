@@ -4,7 +4,7 @@ namespace qm::one_stroke {
 namespace {
 
 constexpr Picture kPictures[] = {
-    {0, "triangle", "01 48 81 01"},
+    {0, "triangle", "10 48 70 10"},
     {0, "square", "00 08 88 80 00"},
     {0, "star", "10 48 70 05 85 10"},
     {0, "hourglass", "10 70 44 78 18 44 10"},

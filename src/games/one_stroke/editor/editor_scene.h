@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qm::one_stroke {
+
+void BuildEditorScene();
+
+}  // namespace qm::one_stroke

@@ -1,0 +1,151 @@
+#include "games/one_stroke/editor/level_generator.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "games/one_stroke/one_stroke_level_manager.h"
+
+namespace qm::one_stroke {
+namespace {
+
+constexpr float kToastSeconds = 3;
+
+constexpr const char* kNoLevelTitle = "请先加载关卡";  // Load a level first.
+constexpr const char* kTitle = "第 {} 章节第 {} 关";   // Chapter N, level M.
+constexpr const char* kLoaded = "关卡数据加载成功";    // Level loaded.
+constexpr const char* kNewLevel =
+    "还没有该关卡数据， 你可以开始重新设计了";            // No such level yet; start designing.
+constexpr const char* kLoadFirst = "请先设置加载的关卡";  // Choose the level to load first.
+constexpr const char* kClearFirst = "要修改这个关卡，请先清除之前的数据";   // Clear this level to change it.
+constexpr const char* kCleared = "数据清除成功，可以开始重新设计这个关卡";  // Cleared; design it afresh.
+constexpr const char* kUnfinished =
+    "保存失败，你还没有设计完该关卡，无法保存";            // Not saved: nothing is drawn.
+constexpr const char* kSaved = "保存成功 第{}章节第{}关";  // Saved chapter N, level M.
+constexpr const char* kSaveFailed = "保存失败";            // Not saved.
+constexpr const char* kBadNodes =
+    "节点编号须在 0 到 80 之间，且不能相同";  // Nodes are 0 to 80, and must differ.
+
+int TakeNumber(TextField& field) {
+  const std::string text = field.GetText();
+  field.SetText({});
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? number : -1;
+}
+
+}  // namespace
+
+OneStrokeLevelGenerator::OneStrokeLevelGenerator(const BoardView& board, const Widgets& widgets)
+    : _board(board), _widgets(widgets) {
+  for (int index = 0; index < kGridPoints; ++index) {
+    auto& node = board.nodesPanel->Child({}).Add<OnstrokeGeneratorNodeController>(board.area, index);
+    node.Pressed.Subscribe(*this, &OneStrokeLevelGenerator::gotoIndex);
+    _nodeControllers.emplace_back(node);
+  }
+  show();
+}
+
+void OneStrokeLevelGenerator::load() {
+  const auto [chapter, level] = takeInputs();
+  _chapterData.reset();
+  _draft = {};
+  if (chapter < 0 || level < 0) {
+    showToast(kLoadFirst);
+  } else {
+    _chapterData =
+        OneStrokeLevelManager::LoadChapterDataFromGenerator(chapter).value_or(OneStrokeChapterData{});
+    // Saving goes by this number, and must not land in another chapter's file.
+    _chapterData->chapterIndex = chapter;
+    _levelIndex = level;
+    _isOriData = false;
+    for (const OneStrokeLevelData& stored : _chapterData->levels) {
+      if (stored.levelIndex != level) continue;
+      _draft = LevelDraft(stored);
+      _isOriData = true;
+    }
+    showToast(_isOriData ? kLoaded : kNewLevel);
+  }
+  show();
+}
+
+void OneStrokeLevelGenerator::clear() {
+  if (!_chapterData) return showToast(kLoadFirst);
+  _draft = {};
+  _isOriData = false;
+  showToast(kCleared);
+  show();
+}
+
+void OneStrokeLevelGenerator::save() {
+  if (_draft.steps().empty()) return showToast(kUnfinished);
+  OneStrokeChapterData chapter = *_chapterData;
+  std::erase_if(chapter.levels, [&](const auto& level) { return level.levelIndex == _levelIndex; });
+  const OneStrokeLevelData level = _draft.toLevel(_levelIndex);
+  chapter.levels.push_back(level);
+  std::ranges::stable_sort(chapter.levels, {}, &OneStrokeLevelData::levelIndex);
+  if (!OneStrokeLevelManager::saveChapterDataToGenerator(chapter)) return showToast(kSaveFailed);
+
+  showToast(fmt::format(kSaved, chapter.chapterIndex, _levelIndex));
+  _chapterData = std::move(chapter);
+  _draft = LevelDraft(level);
+  _isOriData = true;
+  show();
+}
+
+void OneStrokeLevelGenerator::unDo() {
+  if (isEditable()) _draft.unDo();
+  show();
+}
+
+void OneStrokeLevelGenerator::setWormHole() {
+  const auto [first, second] = takeInputs();
+  reportMark(_draft.setWormHole(first, second));
+}
+
+void OneStrokeLevelGenerator::setTrigger() { reportMark(_draft.setTrigger(takeInputs().first)); }
+
+void OneStrokeLevelGenerator::setDirection() {
+  const auto [tail, head] = takeInputs();
+  reportMark(_draft.setDirection(tail, head));
+}
+
+void OneStrokeLevelGenerator::gotoIndex(int nodeIndex) {
+  if (!isEditable()) return showToast(_chapterData ? kClearFirst : kLoadFirst);
+  if (_draft.gotoIndex(nodeIndex)) show();
+}
+
+std::pair<int, int> OneStrokeLevelGenerator::takeInputs() {
+  return {TakeNumber(*_widgets.input1), TakeNumber(*_widgets.input2)};
+}
+
+void OneStrokeLevelGenerator::reportMark(bool accepted) {
+  if (!accepted) showToast(kBadNodes);
+  show();
+}
+
+void OneStrokeLevelGenerator::show() {
+  _widgets.level->SetText(_chapterData ? fmt::format(kTitle, _chapterData->chapterIndex, _levelIndex)
+                                       : kNoLevelTitle);
+  _widgets.initButtons->SetActive(isEditable() && _draft.steps().empty());
+  _widgets.undoButton->SetActive(isEditable());
+  for (const auto& node : _nodeControllers) node->Show(_draft);
+
+  const NodePairs pairs = _draft.pairs();
+  std::erase_if(_nodeLines, [&](const auto& entry) {
+    if (!pairs.contains(entry.first)) entry.second->Destroy();
+    return !entry.second;
+  });
+  for (const auto& [key, pair] : pairs) {
+    auto& view = _nodeLines[key];
+    if (!view) view = _board.nodeLinesPanel->Child({}).Add<OneStrokeGeneratorLines>(_board.area, pair);
+    view->Show(pair);
+  }
+}
+
+void OneStrokeLevelGenerator::showToast(std::string message) {
+  _widgets.toast->SetText(std::move(message));
+  After(kToastSeconds, [this] { _widgets.toast->SetText({}); });
+}
+
+}  // namespace qm::one_stroke

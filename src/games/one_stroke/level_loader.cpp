@@ -1,0 +1,150 @@
+#include "games/one_stroke/level_loader.h"
+
+#include <fmt/format.h>
+
+#include "games/one_stroke/board/art.h"
+#include "games/one_stroke/one_stroke_level_manager.h"
+#include "platform/log.h"
+#include "shell/shell.h"
+
+namespace qm::one_stroke {
+namespace {
+
+// The nodes appear from the bottom up, within this time.
+constexpr float kRippleSeconds = 0.25f;
+constexpr Color kNextNodeColor = Color::Rgb(0xffe27a);
+
+}  // namespace
+
+OneStrokeLevelLoader::OneStrokeLevelLoader(const BoardView& board, Ref<ButtonCustom> undoButton,
+                                           Ref<HandTutorial> hand)
+    : _board(board),
+      _undoButton(undoButton),
+      _fingerLine(board.fingerPanel->Add<OneStrokeFingerLineController>()),
+      _tutorial(hand) {}
+
+void OneStrokeLevelLoader::OnStart() {
+  ChapterScreenManager::Current()->OnRestart(Guard([this] { refresh(); }));
+}
+
+void OneStrokeLevelLoader::init(int section, int sectionLevel) {
+  const auto screen = ChapterScreenManager::Current();
+  _tutorial.Init(section == 0 && screen->AtTutorialLevel());
+  screen->BtnHint()->SetActive(!_tutorial.IsTutorial());
+  _undoButton->SetActive(!_tutorial.IsTutorial());
+  _hintMode = false;
+  _board.Clear();
+  _nodeLines.clear();
+  _nodeControllers.clear();
+  _stroke.reset();
+
+  auto level = OneStrokeLevelManager::getLevel(section, sectionLevel);
+  if (!level || !SolutionHolds(*level)) {
+    Log::Error(
+        fmt::format("{}: level {} cannot be played", OneStrokeLevelManager::PackName(section), sectionLevel));
+    return;
+  }
+  _stroke.emplace(std::move(level->nodes));
+  _successSteps = std::move(level->steps);
+  buildBoard();
+  showStroke();
+  LevelStarted(*_stroke);
+}
+
+void OneStrokeLevelLoader::buildBoard() {
+  for (const auto& [key, pair] : _stroke->pairs()) {
+    _nodeLines[key] = _board.nodeLinesPanel->Child({}).Add<OneStrokeNodeLines>(_board.area, pair);
+  }
+  for (const auto& [index, node] : _stroke->nodes()) {
+    auto& view = _board.nodesPanel->Child({}).Add<OneStrokeNodeController>(_board.area, node);
+    view.Entered.Subscribe(*this, &OneStrokeLevelLoader::gotoNode);
+    view.popIn(kRippleSeconds * index / kGridPoints);
+    _nodeControllers[index] = view;
+  }
+}
+
+bool OneStrokeLevelLoader::canGoToIndex(int nodeIndex) const {
+  if (!isInPlay()) return false;
+  return isGuided() ? nodeIndex == _stroke->nextTouch(_successSteps) : _stroke->canGoToIndex(nodeIndex);
+}
+
+void OneStrokeLevelLoader::gotoNode(int nodeIndex) {
+  if (!canGoToIndex(nodeIndex)) return;
+  Sounds::PlaySound(_stroke->steps().empty() ? Sounds::Sfx_Connect_Complete : Sounds::Sfx_One_Stroke_Connect);
+  _stroke->gotoNode(nodeIndex);
+  _nodeControllers.at(nodeIndex)->bump();
+  getCurrentFingerNodeController()->bump();
+  showStroke();
+  checkSuccess();
+}
+
+void OneStrokeLevelLoader::undo() {
+  if (!isInPlay() || isGuided()) return;
+  _stroke->undo();
+  showStroke();
+}
+
+void OneStrokeLevelLoader::showStroke() {
+  const auto& steps = _stroke->steps();
+  const int next = isInPlay() && isGuided() ? _stroke->nextTouch(_successSteps) : kNoNode;
+  const int tip = isInPlay() && !_hintMode ? _stroke->tip() : kNoNode;
+
+  for (const auto& [key, view] : _nodeLines) view->setLines(_stroke->pairs().at(key));
+  for (const auto& [index, view] : _nodeControllers) {
+    view->setAsStartNode(!steps.empty() && index == steps.front());
+    if (index == next || index == tip) {
+      view->playNodeAnim(index == next ? kNextNodeColor : art::greenColor);
+    } else {
+      view->stopNodeAnim();
+    }
+  }
+  _fingerLine->setOrigin(isInPlay() ? getCurrentFingerNodeController() : nullptr);
+  _undoButton->SetCanClickUIEffect(!_hintMode);
+  if (_tutorial.IsTutorial() && next != kNoNode) _tutorial.OnNextTutorial(*_nodeControllers.at(next));
+}
+
+void OneStrokeLevelLoader::checkSuccess() {
+  if (!_stroke->isSolved()) return;
+  if (_tutorial.IsTutorial()) _tutorial.OnCompleteTutorial();
+  ChapterScreenManager::Current()->OnLevelSolved();
+}
+
+void OneStrokeLevelLoader::hint() {
+  ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) { OnStartHint(isAds); }));
+}
+
+void OneStrokeLevelLoader::OnStartHint(bool isAds) {
+  if (_hintMode || !isInPlay()) return;
+  restartSavedLevel();
+  if (!_stroke) return;
+  _hintMode = true;
+  showStroke();
+  if (!isAds) ChapterScreenManager::Current()->PayForHint();
+}
+
+void OneStrokeLevelLoader::refresh() {
+  if (!isInPlay()) return;
+  const auto screen = ChapterScreenManager::Current();
+  if (screen->RestartCount() > 0) {
+    restartSavedLevel();
+    screen->OnUseRestart();
+  } else {
+    OfferRewardedAd(*this, screen->SavedLevel(), "reward_one_stroke_restart",
+                    [this] { restartSavedLevel(); });
+  }
+}
+
+void OneStrokeLevelLoader::restartSavedLevel() {
+  const auto screen = ChapterScreenManager::Current();
+  init(Q4RGameStatics::CurrentChapter, screen->SavedLevel());
+  // A paid hint greyed the button, but a restart ends the hint mode and another can be had.
+  screen->BtnHint()->SetCanClickUIEffect(true);
+}
+
+void OneStrokeLevelLoader::toHome() { Stage::Load("Home"); }
+
+Ref<OneStrokeNodeController> OneStrokeLevelLoader::getCurrentFingerNodeController() const {
+  return _stroke && _stroke->tip() != kNoNode ? _nodeControllers.at(_stroke->tip()) : nullptr;
+}
+
+}  // namespace qm::one_stroke
