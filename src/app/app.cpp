@@ -7,7 +7,9 @@
 #include "foundation/config/config_manager.h"
 #include "foundation/core/scene_names.h"
 #include "foundation/scenes/scenes.h"
+#include "foundation/settings/sdk_settings.h"
 #include "foundation/settings/service_settings.h"
+#include "platform/log.h"
 #include "providers/backend_suite.h"
 #include "providers/providers.h"
 #include "services/backend/network_data_config.h"
@@ -33,6 +35,7 @@ void StartApp(const std::string& scene) {
   NotificationsData::Load();
   ServiceHosts::Load();
   TybrelSettings::Get();
+  Log::SetPrintsInfo(Q4RSDKSettings::Load().ShowDebugLogs);
   ChooseProviders();
 
   const std::string loading(NameOf(SceneName::Q4RLoading));

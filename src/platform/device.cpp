@@ -97,6 +97,8 @@ std::string Device::Language() {
   return culture.empty() ? "en" : culture.substr(0, culture.find('-'));
 }
 
+bool Device::HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
 Reachability Device::NetworkReachability() {
   {
     const std::scoped_lock lock(mutex);

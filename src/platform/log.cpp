@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <functional>
 #include <mutex>
+
+#include "platform/per_run.h"
 
 namespace qm {
 namespace {
@@ -18,6 +21,8 @@ constexpr std::string_view kPlainColour = "\x1b[39m";
 
 std::mutex mutex;
 std::vector<std::reference_wrapper<LogCapture>> captures;
+std::atomic<bool> printsInfo = true;
+const PerRun kReset = PerRun::Calling([] { printsInfo = true; });
 
 std::string TerminalColour(std::string_view colour) {
   static constexpr std::pair<std::string_view, int> kNamed[] = {
@@ -56,12 +61,15 @@ std::string Log::Render(std::string_view text, bool terminal) {
   return line;
 }
 
+void Log::SetPrintsInfo(bool prints) { printsInfo = prints; }
+
 void Log::Write(LogLevel level, std::string_view text) {
   {
     const std::scoped_lock lock(mutex);
     for (LogCapture& capture : captures) capture._lines.push_back({level, std::string(text)});
     if (!captures.empty()) return;
   }
+  if (level == LogLevel::Info && !printsInfo) return;
   static const bool terminal = isatty(STDERR_FILENO);
   const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
   // One call a line, so that lines of different threads do not mix.

@@ -17,6 +17,9 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
+  // Whether information reaches stderr, as it does at first. Warnings and errors always do.
+  static void SetPrintsInfo(bool prints);
+
   // `text` as it is printed. Control characters are blanked, since a line may quote a server's reply.
   static std::string Render(std::string_view text, bool terminal);
 };

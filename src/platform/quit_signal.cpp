@@ -19,6 +19,7 @@ void QuitSignal::Install() {
   action.sa_handler = [](int) { raised = true; };
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 }
 

@@ -2,7 +2,7 @@
 
 namespace qm {
 
-// Turns SIGINT and SIGTERM into a flag for the main loop, so that the app quits in good order.
+// Turns SIGINT, SIGTERM and SIGHUP into a flag for the main loop, so that the app quits in good order.
 class QuitSignal {
  public:
   // Also makes a write to a closed pipe or socket an error instead of the end of the process.

@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include "engine/render/texture_cache.h"
+#include "platform/device.h"
 #include "platform/per_run.h"
 
 namespace qm {
 namespace {
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+
+constexpr const char* kNoDisplay = "there is no display to open a window on";
 
 std::unique_ptr<Display> offscreen;
 const PerRun kReset{offscreen};
@@ -24,12 +27,14 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  // Asking first spares the player the complaints of each window system that SDL would try.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !Device::HasDisplay()) throw std::runtime_error(kNoDisplay);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
   // SDL falls back on drivers that show nothing, which is of use only to someone who asked for them.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("there is no display to open a window on");
+    throw std::runtime_error(kNoDisplay);
   }
 }
 
@@ -59,9 +64,13 @@ class Display::Backend {
     return prepared;
   }
 
-  void Clear(Color color) {
+  void UseColor(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(renderer.get(), byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  }
+
+  void Clear(Color color) {
+    UseColor(color);
     SDL_RenderClear(renderer.get());
   }
 
@@ -164,8 +173,14 @@ void Display::Present(const DrawList& list, const Rect& viewport) {
   const auto prepared = _backend->Prepare(list);
   const SDL_Rect place = ToSdl(viewport);
   SDL_RenderSetViewport(renderer, &place);
-  // Clearing ignores the viewport, so the bars beside it take the background too.
-  _backend->Clear(list.background.WithAlpha(1));
+  // Clearing ignores the viewport, so where there are bars beside it the background takes a second coat.
+  const bool letterboxed = viewport.min != Vec2(0);
+  _backend->Clear(letterboxed ? Color::Black() : list.background);
+  if (letterboxed) {
+    _backend->UseColor(list.background);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, nullptr);
+  }
   _backend->Draw(list, prepared);
   SDL_RenderPresent(renderer);
   if (--_backend->depth == 0) _backend->textures.EndFrame();
