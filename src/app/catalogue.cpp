@@ -17,6 +17,7 @@
 #endif
 
 #ifdef QM_GAME_escape
+#include "games/escape/escape_scene.h"
 #endif
 
 #ifdef QM_GAME_endless_blocks
@@ -24,6 +25,7 @@
 #endif
 
 #ifdef QM_GAME_tic_tac_toe
+#include "games/tic_tac_toe/tic_tac_toe_scene.h"
 #endif
 
 #ifdef QM_GAME_screw_puzzle
@@ -57,6 +59,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_escape
+  escape::RegisterScene();
 #endif
 
 #ifdef QM_GAME_endless_blocks
@@ -64,6 +67,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_tic_tac_toe
+  Noughtix::RegisterScene();
 #endif
 
 #ifdef QM_GAME_screw_puzzle

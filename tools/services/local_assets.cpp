@@ -28,6 +28,7 @@ constexpr Address kAddresses[] = {
     {"Setting/Tybrel.json", "/collectorHost", ""},
     {"Setting/Tybrel.json", "/abGatewayHost", ""},
     {"Setting/Tybrel.json", "/probeSites", service_path::kProbe},
+    {"Setting/TicTacToe.json", "/probeAddresses", service_path::kProbe},
 };
 
 OrderedJson ReadShipped(const char* asset) {

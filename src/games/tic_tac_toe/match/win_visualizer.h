@@ -1,0 +1,81 @@
+#pragma once
+
+#include "foundation/core/game_modes.h"
+#include "games/tic_tac_toe/rules/line.h"
+#include "games/tic_tac_toe/widgets/juicy_button.h"
+#include "games/tic_tac_toe/widgets/scale_connectors.h"
+
+namespace qm::Noughtix {
+
+class TTTGameMode;
+
+struct WinLineColors {
+  Color EdgeColor;
+  Color InnerColor;
+};
+
+// What the scene lays out for the end of a match.
+struct EndView {
+  // On the game screen.
+  Ref<ScaleConnectors> WinLine;
+  Ref<Object> Board;
+  // On the end screen.
+  Ref<Object> WinPanel;  // holds the copies of those two
+  Ref<Object> imgBorderBoard;
+  Ref<Image> imgScreen;
+  std::array<Color, 2> sprImgScreen;  // its tint after a win, and otherwise
+  Ref<Object> WinHeader;
+  Ref<Object> DrawHeader;
+  Ref<Object> LoseHeader;
+  Ref<Object> LocalHeader;  // names the winner of two players, neither of whom is "you"
+  Ref<JuicyButton> HomeButton;
+  Ref<JuicyButton> RestartButton;
+  Ref<JuicyButton> NextLevelButton;
+  Ref<JuicyButton> txtRematch;
+};
+
+// The end of a match: draws the line through the winning run, then shows the end screen with a still of the
+// board, counts the match for ads and ratings, advances the campaign and deals with rematches.
+class TTTWinVisualizer : public Component {
+ public:
+  explicit TTTWinVisualizer(EndView view);
+
+  void Init(TTTGameMode& gameMode) { _gameMode = gameMode; }
+
+  // `result` is the board's verdict and `playerResult` the same from the player's side: 1, 0 or -1.
+  void ShowWin(int result, const std::vector<Spot>& marks, Spot lastMark, int playerResult);
+
+  void GoHome();
+  void Restart();
+  void OnNextLevel();
+  // The player asks for a rematch; the opponent's answer; the player's answer to the opponent's invitation.
+  void OnOnlineRematch();
+  void OnOnlineRematchSuccess(bool isAccept);
+  void OnAcceptOnlineRematch(bool isAccept);
+  void ShowRateUs();
+
+  static float LineWidth(BasicGameMode mode);
+
+  float LineTime = 0.4f;
+
+ private:
+  void ShowHeader(int playerResult);
+  Routine DrawWinLine(int result, Spot from, Spot to);
+  void ShowEndScreen();
+  void InitBoard();
+  void OfferRematch();
+  void AdvanceCampaign();
+  bool Press();
+  void HideWin();
+  void DestroyOldWin() { _view.WinPanel->DestroyChildren(); }
+
+  EndView _view;
+  Ref<TTTGameMode> _gameMode;
+  int _lastPlayerResult = 0;
+  // A way on has been taken, or the opponent's invitation is on its way.
+  bool _isPressButton = false;
+  Ref<ScaleConnectors> _lineReplayBoard;
+  Task _clearing;
+};
+
+}  // namespace qm::Noughtix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace qm::Noughtix {
+
+enum class ScreenTransition { Show = 0, Hide = 1, Idle = 2 };
+
+// One of the scene's screens, on a root with a canvas of its own. Its first child holds what it shows. An
+// animator with the states "Show", "Hide" and "Idle" brings it on and off; unless the object has one already,
+// the screen adds one that fades and zooms, and that takes pointers only while the screen is shown.
+class GameScreen : public Component {
+ public:
+  explicit GameScreen(float transitionTime = 0.75f) : TransitionTime(transitionTime) {}
+
+  virtual void EnsureAllComponents();
+  // These three take the `Children` along. `onHide` runs `TransitionTime` later.
+  void Show();
+  void Hide(Action onHide = {});
+  void Idle();
+  void ShowSelf() { Trigger(ScreenTransition::Show); }
+  void HideSelf();
+  void IdleSelf() { Trigger(ScreenTransition::Idle); }
+
+  // For developers: brings this screen up, through the screen manager if that lists it.
+  void SelectScreen();
+
+  Animator& GetAnimator();
+  Ref<Canvas> GetCanvas() const { return Get<Canvas>(); }
+
+  std::vector<Ref<GameScreen>> Children;
+  float TransitionTime;
+
+ protected:
+  void OnCreate() override { EnsureAllComponents(); }
+  void EnsureAnimator();
+
+ private:
+  void Trigger(ScreenTransition transition);
+  void Pose(float presence, bool visible, bool takesPointers);
+  Routine DelayAction(Action action, float delay);
+
+  Action _onHide;
+};
+
+// A screen inside another's canvas.
+class GameScreenGO : public GameScreen {
+ public:
+  using GameScreen::GameScreen;
+
+  void EnsureAllComponents() override { EnsureAnimator(); }
+};
+
+}  // namespace qm::Noughtix
