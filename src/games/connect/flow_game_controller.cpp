@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kShineSeconds = 3;
 constexpr float kHandSpeed = 15;
+constexpr float kHandRestSeconds = 0.5f;
 
 bool SeveralFingers() {
   return std::ranges::count_if(Input::Touches(), [](const Touch& touch) { return !touch.Ended(); }) > 1;
@@ -145,9 +146,16 @@ void FlowGameController::showRealGuide() {
   if (!isGuide()) return;
   std::vector<Vec2> points;
   for (const VertexId id : _guidePath) points.push_back(_board->Cell(id).WorldPosition());
-  _hand->SetWorldPosition(points.front());
   _handMove.Stop();
-  _handMove = _hand->StartRoutine(_hand->DoMove(1, std::move(points), kHandSpeed));
+  _handMove = _hand->StartRoutine(moveHand(std::move(points)));
+}
+
+Routine FlowGameController::moveHand(std::vector<Vec2> points) {
+  _hand->SetWorldPosition(points.front());
+  co_await _hand->DoMove(1, points, kHandSpeed);
+  co_await Seconds(kHandRestSeconds);
+  // It waits at the first end, since the guide takes a press nowhere else.
+  co_await _hand->DoMove(0, std::vector(1, points.front()), 2 * kHandSpeed);
 }
 
 void FlowGameController::judgeGuidedStroke() {

@@ -43,6 +43,7 @@ class FlowGameController : public Singleton<FlowGameController> {
   void stopUnfillShine();
   void bumpPair(VertexId end);
   void showRealGuide();
+  Routine moveHand(std::vector<Vec2> points);
   void judgeGuidedStroke();
 
   Ref<FlowBoard> _board;

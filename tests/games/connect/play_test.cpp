@@ -196,8 +196,10 @@ TEST_F(ConnectPlay, TheFirstLevelTakesOnlyThePathsThatTheHandShows) {
   EXPECT_THAT(LineFrom(answer[0].front()), IsEmpty()) << "not the whole of it";
 
   for (const Graph::Path& path : answer) {
-    const Rect end = Game().board().Cell(path.back()).WorldRect();
-    EXPECT_TRUE(app->WaitUntil([&] { return end.Contains(hand->WorldPosition()); }));
+    for (const VertexId end : {path.back(), path.front()}) {
+      const Rect cell = Game().board().Cell(end).WorldRect();
+      EXPECT_TRUE(app->WaitUntil([&] { return cell.Contains(hand->WorldPosition()); }));
+    }
     app.Shot(fmt::format("connect_guide_{}", path.front()));
     Draw(*app, path);
   }

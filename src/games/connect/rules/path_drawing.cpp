@@ -1,6 +1,7 @@
 #include "games/connect/rules/path_drawing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm::connect {
 
