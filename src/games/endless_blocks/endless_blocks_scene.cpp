@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/single_touch.h"
 #include "foundation/theme/theme.h"
+#include "games/endless_blocks/game_play.h"
 #include "games/endless_blocks/input_manager.h"
 #include "games/endless_blocks/tray/block_shapes_controller.h"
 #include "games/endless_blocks/ui/block_endless_screen_manager.h"
@@ -43,7 +45,7 @@ void BuildScorePanel(Object& parent, BlockEndlessUIManager::Parts& parts) {
                                         theme::Aligned(theme::Heading(68), Align::Left));
   parts.txtHighScore = theme::Label(panel, "Best", Place::TopRight({-310, -66}, {400, 60}), "",
                                     theme::Aligned(theme::Heading(42, theme::kAmber), Align::Right));
-  theme::Sprite(panel, "Crown", Place::TopRight({-68, -62}, Vec2(64)), "Art/BlockEndless/crown.svg");
+  theme::Sprite(panel, "Crown", Place::TopRight({-68, -62}, Vec2(64)), "Art/Result/crown.svg");
 
   Image& fill = theme::ProgressBar(panel, "Milestone Bar", Place::BottomLeft({400, 56}, {720, 46}));
   parts.scoreSlider = fill.Add<Slider>(Slider::Parts{.fill = fill});
@@ -94,6 +96,7 @@ void BuildScene() {
   hand.SetActive(false);
   parts.handTutorial = hand.Obj();
 
+  view.root->Add<SingleTouch>();
   view.root->Add<GamePlay>(board, tray);
   view.root->Add<BlockEndlessUIManager>(parts);
   Canvases::Get(CanvasKind::FX).Child("Touch Switch", Place::Fill()).Add<InputManager>();
@@ -102,6 +105,7 @@ void BuildScene() {
 }  // namespace
 
 void RegisterScene() {
+  GamePlaySettings::Get();  // A faulty asset stops the start, not a game.
   Stage::AddScene(std::string(NameOf(SceneGamePlay::BlockEndless)), BuildScene);
   HomeManager::Started().Subscribe([] { BoardGenerator::IS_REVIVED = false; });
 }

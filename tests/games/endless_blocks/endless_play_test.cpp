@@ -2,6 +2,7 @@
 #include "games/endless_blocks/ui/block_endless_ui_manager.h"
 #include "games/endless_blocks/ui/effects.h"
 #include "shell/shell.h"
+#include "support/analytics.h"
 #include "support/minigame_test.h"
 
 namespace qm::Quarnel {
@@ -29,12 +30,13 @@ class EndlessPlay : public MinigameTest {
 
   void Resume(const Board& board, const std::vector<std::string>& shapes) {
     OpenMenu();
+    AwaitAnalytics(app);
     Game().StartGame(GamePlay::kSmallBoard, Position(board, shapes));
     app->Wait(1);
   }
 
-  // Leaves the player at a dead end on the chequered board. From then on only `shape` is dealt.
-  void RunIntoDeadEnd(const std::vector<std::string>& shape) {
+  // Names `shape` "Big" and makes it the only one in the pool.
+  void DealOnly(const std::vector<std::string>& shape) {
     const auto info = [](const std::string& name, const std::vector<std::string>& rows, int weight) {
       return nlohmann::ordered_json{{"blockShape", {{"name", name}, {"rows", rows}}},
                                     {"blockSpriteTag", "sky"},
@@ -43,6 +45,11 @@ class EndlessPlay : public MinigameTest {
     std::vector shapes(7, info("Dot", {"X"}, 0));
     shapes.push_back(info("Big", shape, 1));
     app.PatchAsset("Setting/BlockEndlessSettings.json", {{"standardBlockShapesInfo", shapes}});
+  }
+
+  // Leaves the player on the chequered board with nothing but `shape` in the tray.
+  void RunIntoDeadEnd(const std::vector<std::string>& shape) {
+    DealOnly(shape);
     Resume(kChequered, {"Dot", "Dot", "Big"});
     // In quick succession, so that each placement asks for a test of the tray.
     app->Up(Carry(*app, 0, {0, 1}));
@@ -163,12 +170,18 @@ TEST_F(EndlessPlay, AnAdRevivesByClearingTheMiddle) {
   EXPECT_FALSE(GameIsOver());
   app.Shot("endless_revive");
   Revive();
+  EXPECT_EQ(QueuedRecords("/ads-log").at(0).at("AdWhere"), "reward_revive_infinity_block");
   EXPECT_EQ(ShownBoard(), (Board{"##....#.", ".#...#.#", "........", "........", "........", ".#...#.#",
                                  "#.....#.", "##...#.#"}));
   app->Wait(7);
   EXPECT_FALSE(GameIsOver() || ReviveOffered());
   Drop(*app, 0, {2, 2});
   EXPECT_EQ(ShownBoard()[3], "..###...");
+
+  // That was this run's only revive; going home gives the next run its own.
+  EXPECT_TRUE(BoardGenerator::IS_REVIVED);
+  HomeFromPause();
+  EXPECT_FALSE(BoardGenerator::IS_REVIVED);
 }
 
 TEST_F(EndlessPlay, AReviveThatFreesNoRoomEndsTheRun) {
@@ -187,9 +200,25 @@ TEST_F(EndlessPlay, ADeclinedReviveEndsTheRunAndTheNextHasItsOwn) {
   app->Up({0, 0});
   EXPECT_TRUE(app->WaitUntil(GameIsOver));
   EXPECT_FALSE(BoardGenerator::IS_REVIVED);
+  TapReplay();
+  EXPECT_TRUE(app->WaitUntil([] { return Driver::Has("Play 8x8"); }));
 }
 
-TEST_F(EndlessPlay, SlowGreedyRunsMatchAnIndependentBoardAndKeepTheBestScore) {
+TEST_F(EndlessPlay, AMilestoneReachedAtADeadEndIsPaidBeforeTheReviveIsOffered) {
+  app.OverrideAsset("Config/block_endless_milestones.json", R"([{"score": 20, "reward": 7}])");
+  DealOnly({"XX", "XX"});
+  Board board = kChequered;
+  board[0] = "#.######";
+  Resume(board, {"Dot", "Big", "Big"});
+  Drop(*app, 0, {0, 1});
+  app->Wait(8);
+  EXPECT_FALSE(ReviveOffered() || GameIsOver());
+  TapNext();
+  EXPECT_TRUE(app->WaitUntil(ReviveOffered, 2));
+  EXPECT_EQ(CurrencyManager::Coin(), 7);
+}
+
+TEST_F(EndlessPlay, GreedyRunsMatchAnIndependentBoardAndKeepTheBestScore) {
   int best = 0;
   for (int run = 0; run < 6; ++run) {
     const int side = run % 2 == 0 ? 8 : 10;

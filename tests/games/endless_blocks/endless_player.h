@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "games/endless_blocks/game_play.h"
 #include "games/endless_blocks/greedy_player.h"
 #include "games/endless_blocks/tray/block_shapes_controller.h"
 

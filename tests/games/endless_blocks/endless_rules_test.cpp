@@ -94,15 +94,13 @@ TEST(ShippedShapes, CannotStrandTheTutorial) {
   }
 }
 
-TEST(Settings, RefuseShapesThatCannotBePlayed) {
+TEST(Settings, WithShapesThatCannotBePlayedStopTheStart) {
+  PerRun::ResetAll();  // An earlier test may have read the shipped ones outside any run.
   TestApp app;
   for (const char* shapes : {R"([])", R"([{"blockShape": {"rows": ["X"]}, "blockSpriteTag": "mauve"}])"}) {
     app.OverrideAsset("Setting/BlockEndlessSettings.json",
                       fmt::format(R"({{"standardBlockShapesInfo": {}}})", shapes));
-    PerRun::ResetAll();
-    app.Open([] {});
-    EXPECT_THROW(GamePlaySettings::Get(), AssetError);
-    app.Quit();
+    EXPECT_THROW(app.Launch(), AssetError);
   }
 }
 

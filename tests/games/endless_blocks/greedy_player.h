@@ -70,7 +70,7 @@ class GreedyPlayer {
  private:
   int Side() const { return static_cast<int>(board.size()); }
 
-  // Counts the edges between a block or the rim and a free cell, and the blocks.
+  // Counts against a board its blocks, and the edges between a free cell and a block or the rim.
   int Raggedness() const {
     const auto solid = [this](int row, int column) {
       return row < 0 || column < 0 || row == Side() || column == Side() || board[row][column] == '#';

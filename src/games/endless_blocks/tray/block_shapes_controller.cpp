@@ -1,5 +1,7 @@
 #include "games/endless_blocks/tray/block_shapes_controller.h"
 
+#include "games/endless_blocks/game_play.h"
+#include "games/endless_blocks/tray/block_shape_placement_checker.h"
 #include "games/endless_blocks/ui/block_endless_ui_manager.h"
 #include "shell/shell.h"
 

@@ -164,10 +164,10 @@ int BlockEndlessUIManager::TutorialStep() const {
   return Save().IsTutorial ? kTutorialDone : saveTutorialStep;
 }
 
-// After a restart the tray is dealt for the step that was reached, or the row would get upright bars.
 void BlockEndlessUIManager::ShowTutorial() {
   GamePlay::Instance()->StartGame(GamePlay::kSmallBoard);
   SetTutorialStep(kColumnStep);
+  // After a restart halfway the script has just begun again, and the tray must begin with it.
   if (TutorialStep() == kRowStep) GamePlay::Instance()->Tray().FocusFill();
   PointHandAtLine();
 }

@@ -1,5 +1,7 @@
 #include "games/endless_blocks/ui/effects.h"
 
+#include "foundation/theme/theme.h"
+
 namespace qm::Quarnel {
 namespace {
 
@@ -11,8 +13,8 @@ constexpr float kBeamSeconds = 0.45f;
 constexpr float kSparkSeconds = 0.7f;
 
 ParticleStyle SparksAlong(float length) {
-  return {.pictures = {"Art/BlockEndless/spark.svg"},
-          .colors = {Color::White(), Color::Rgb(0xffe08a), Color::Rgb(0xffb938)},
+  return {.pictures = {theme::kSparkle},
+          .colors = {Color::White(), Color::Rgb(0xffe08a), theme::kAmber},
           .burst = 18,
           .area = {length, 40},
           .lifetime = {0.4f, kSparkSeconds},
