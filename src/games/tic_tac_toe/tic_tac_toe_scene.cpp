@@ -2,6 +2,7 @@
 
 #include "games/tic_tac_toe/layout/layout.h"
 #include "games/tic_tac_toe/match/powerups.h"
+#include "games/tic_tac_toe/screens/screen_fit.h"
 #include "games/tic_tac_toe/screens/screen_manager.h"
 
 namespace qm::Noughtix {
@@ -40,7 +41,9 @@ void BuildBackground(SceneView& view) {
   }
 }
 
-void BuildTopBar(Object& top, SceneView& view) {
+void BuildTopBar(SceneView& view) {
+  Object& top = Canvases::Get(CanvasKind::TopUI).Child("Page", Place::Fill());
+  top.Add<SafeArea>();
   view.currencyRoot = theme::CoinBar(top).Obj();
   view.turnOffUIButton =
       Juicy(theme::IconButton(top, "Hide UI", Place::BottomLeft({90, 90}, {110, 116}), "eye"));
@@ -58,13 +61,13 @@ void WireSelectScreen(const Views& views, TTTGameMode& gameMode) {
 }
 
 void BuildScene() {
-  const auto frame = theme::SetUpScene();
+  theme::SetUpScene();
   Object& root = Stage::Root("Tic-Tac-Toe");
   Views views;
   views.match.ModeManager = root.Add<GameModeManager>();
 
   BuildBackground(views.scene);
-  BuildTopBar(frame.top, views.scene);
+  BuildTopBar(views.scene);
   GameScreen& select = BuildSelectScreen(views);
   GameScreen& game = BuildGameScreen(views);
   GameScreen& end = BuildEndScreen(views);

@@ -24,7 +24,7 @@ class TicTacToeTest : public MinigameTest {
     DataGameSave::data.DataTicTacToeCampaignSave.currentLevel = level;
     app->Tap("Modes/Campaign");
     app->Step(3);
-    app->Tap(Driver::Get("Level/Frog").Parent());
+    app->Tap(Driver::Get("Level/Marker").Parent());
     ASSERT_TRUE(WaitForTurn(*app));
   }
 

@@ -1,5 +1,6 @@
 // The end of a match: the verdict, a still of the board, and the ways on.
 #include "games/tic_tac_toe/layout/layout.h"
+#include "shell/widgets/decor.h"
 
 namespace qm::Noughtix::layout {
 namespace {
@@ -15,18 +16,7 @@ Object& BuildHeader(Object& column, const char* name, const char* text, Color co
 
 // Confetti whenever the header comes on.
 void Celebrate(Object& header) {
-  header.Child("Confetti")
-      .Add<Particles>(ParticleStyle{.pictures = {theme::kSparkle, Picture::Disc(), theme::CellPicture()},
-                                    .colors = {theme::kAccents.begin(), theme::kAccents.end()},
-                                    .burst = 70,
-                                    .area = {600, 40},
-                                    .lifetime = {1.2f, 2.2f},
-                                    .size = {18, 40},
-                                    .speed = {400, 1300},
-                                    .direction = {20, 160},
-                                    .spin = {-360, 360},
-                                    .gravity = {0, -1500},
-                                    .drag = 1.6f});
+  Confetti(header, {0, 0}).style.playOnEnable = true;
   Image& rays = theme::Rays(header, "Rays", Place::Top({0, 70}, {760, 760}), theme::kAmber.WithAlpha(0.22f));
   rays.SetSiblingIndex(0);
   header.Find("Ribbon")->BringToFront();

@@ -22,6 +22,9 @@ class TTTPowerups : public Component {
   void Undo();
   void Hint();
   void UpdateUndosAndHints();
+  // For whoever adds to the stock.
+  void RewardUndos() { UpdateUndosAndHints(); }
+  void RewardHints() { UpdateUndosAndHints(); }
   bool IsUndoAvailable() const;
   bool IsHintAvailable() const;
 

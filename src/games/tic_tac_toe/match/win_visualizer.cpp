@@ -131,9 +131,14 @@ void TTTWinVisualizer::OfferRematch() {
   _view.txtRematch->SetActive(online && !invites);
   if (!invites) return;
   _isPressButton = true;
-  After(kInvitationSeconds, [this] {
-    PopupRematch::ShowInviteRematch(Guard([this](bool isAccept) { OnAcceptOnlineRematch(isAccept); }));
-  });
+  StartRoutine(InviteToRematch());
+}
+
+Routine TTTWinVisualizer::InviteToRematch() {
+  co_await Seconds(kInvitationSeconds);
+  // The rating prompt may be up.
+  while (!Q4RPopups::Stacks.empty()) co_await Seconds(1);
+  PopupRematch::ShowInviteRematch(Guard([this](bool isAccept) { OnAcceptOnlineRematch(isAccept); }));
 }
 
 void TTTWinVisualizer::AdvanceCampaign() {

@@ -64,6 +64,7 @@ class TTTWinVisualizer : public Component {
   void ShowEndScreen();
   void InitBoard();
   void OfferRematch();
+  Routine InviteToRematch();
   void AdvanceCampaign();
   bool Press();
   void HideWin();
