@@ -131,7 +131,7 @@ TEST_F(AdNetworkTest, FailedLoadsBackOffUntilOneSucceeds) {
   for (const int seconds : {2, 4, 8, 16, 32, 64, 64}) EXPECT_EQ(waitAfterFailure(), seconds);
   network->interstitial.Ready("");
   EXPECT_EQ(waitAfterFailure(), 2);
-  EXPECT_THAT(Events(), Contains(R"(ad_inter_load_fail {"placement":"509 : No fill"})"));
+  EXPECT_THAT(JournalEvents(), Contains(R"(ad_inter_load_fail {"placement":"509 : No fill"})"));
 }
 
 TEST_F(AdNetworkTest, AnInterstitialThatCannotShowFailsOrReloads) {

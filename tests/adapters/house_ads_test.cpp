@@ -52,7 +52,7 @@ TEST_F(HouseAdsTest, AnInterstitialIsFollowedByTheShippedCooldown) {
   EXPECT_FALSE(Q4RAdManager::IsInterstitialAvailable());
   app->Wait(2);
   EXPECT_TRUE(Q4RAdManager::IsInterstitialAvailable());
-  EXPECT_THAT(Events("attribution"),
+  EXPECT_THAT(JournalEvents("attribution"),
               IsSupersetOf({R"(af_inters_show {"placement":"DefaultInterstitial"})",
                             R"(af_inters_displayed {"placement":"Q4RRewardedInterstitial"})"}));
 }
@@ -80,6 +80,12 @@ TEST_F(HouseAdsTest, TheBannerGivesWayToAControl) {
   EXPECT_TRUE(Driver::Has("House Ads/Banner"));
   app->Tap("Hide Banner");
   EXPECT_FALSE(Driver::Has("House Ads/Banner"));
+
+  app.Launch();
+  app->Down(Driver::Get("Dock/Shop").WorldPosition());
+  app->Step(5);
+  EXPECT_TRUE(Driver::Has("House Ads/Banner")) << "the home screen leaves it room";
+  app.Shot("banner_home");
 }
 
 TEST_F(HouseAdsTest, TheAppOpenCardGreetsEveryReturn) {

@@ -24,7 +24,7 @@ TEST_F(SuiteTest, EveryHubCallBecomesItsEvent) {
   PatchServices({{"AnalyticLogEventPrefix", "p"}});
   Launch();
   const auto expect = [](const std::string& event) {
-    EXPECT_THAT(Events(), ElementsAre(event));
+    EXPECT_THAT(JournalEvents(), ElementsAre(event));
     Hub::ResetAnalyticsData();
   };
   Hub::ResetAnalyticsData();
@@ -79,9 +79,9 @@ TEST_F(SuiteTest, EveryHubCallBecomesItsEvent) {
   }
 
   Hub::LogEventLevelAchieved("l", 120);
-  EXPECT_THAT(Events(), IsEmpty());
+  EXPECT_THAT(JournalEvents(), IsEmpty());
   EXPECT_THAT(
-      Events("attribution"),
+      JournalEvents("attribution"),
       IsSupersetOf({"af_tutorial_completion {}", R"(af_level_achieved {"af_level":"l","af_score":"120"})",
                     R"(ad_revenue {"ad_type":"inst","ad_unit":"unit","country":"DE","ecpm_payload":"cpm",)"
                     R"("monetizationNetwork":"net","placement":"place"})"}));

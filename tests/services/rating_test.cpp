@@ -62,7 +62,7 @@ TEST_F(RatingTest, TheCountOutlastsARestartAndWaitsForAConnection) {
   app.options.offline = false;
   Launch();
   EXPECT_THAT(PromptsIn(2), ElementsAre(1));
-  EXPECT_THAT(Events(), IsSupersetOf({"rating_show {}", "rating_later {}"}));
+  EXPECT_THAT(JournalEvents(), IsSupersetOf({"rating_show {}", "rating_later {}"}));
 }
 
 TEST_F(RatingTest, ThreeStarsLeadToTheFormWhoseTextReachesTheMailLinkEscaped) {

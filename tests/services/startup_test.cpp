@@ -82,7 +82,7 @@ TEST_F(StartupTest, ConsentHoldsTheStartIsAskedOnceAndEitherAnswerIsRemembered) 
     ASSERT_TRUE(AsksConsent("de-DE"));
     app->Wait(3);
     EXPECT_EQ(Stage::SceneName(), "Q4RLoading");
-    EXPECT_THAT(Events(), testing::IsEmpty()) << "no service may start before the answer";
+    EXPECT_THAT(JournalEvents(), testing::IsEmpty()) << "no service may start before the answer";
     EXPECT_THAT(Driver::TextOf("Consent/Panel/Text"), HasSubstr(Q4RSDKSettings::Load().PrivacyPolicy));
     app.Shot("consent");
 

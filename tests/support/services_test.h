@@ -3,9 +3,13 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "services/loopback_server.h"
+#include "support/analytics.h"
 #include "support/app_test.h"
 
 namespace qm {
+
+// The entries of a journal, each as its event's name, a space and its parameters.
+std::vector<std::string> JournalEvents(std::string_view journal = "analytics");
 
 // The real app, for tests of its services. They run on the SDK test scene, which asks nothing of them by
 // itself.
@@ -24,7 +28,7 @@ class ServicesTest : public AppTest {
   void ShowDebugLogs() { PatchSdk({{"ShowDebugLogs", true}}); }
 
   // Steps frames, while real time passes for the network, until the condition holds; false if it never does.
-  bool Await(const std::function<bool()>& condition);
+  bool Await(const std::function<bool()>& condition) { return StepUntil(app, condition); }
   // Until no request is under way and the answers have been dealt with.
   void AwaitReplies();
 
@@ -34,9 +38,6 @@ class ServicesTest : public AppTest {
   }
   // Gives `calls` and empties it.
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
-
-  // The entries of a journal, each as its event's name, a space and its parameters.
-  static std::vector<std::string> Events(std::string_view journal = "analytics");
 
   std::vector<std::string> calls;
   LogCapture log;

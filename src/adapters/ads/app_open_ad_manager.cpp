@@ -1,5 +1,7 @@
 #include "adapters/ads/app_open_ad_manager.h"
 
+#include <fmt/format.h>
+
 #include "foundation/core/log.h"
 #include "foundation/settings/service_settings.h"
 #include "platform/per_run.h"

@@ -1,5 +1,7 @@
 #include "adapters/ads/iron_source_manager.h"
 
+#include <fmt/format.h>
+
 #include "foundation/config/remote_config_values.h"
 #include "foundation/core/log.h"
 #include "foundation/settings/sdk_settings.h"

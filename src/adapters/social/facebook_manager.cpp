@@ -1,5 +1,7 @@
 #include "adapters/social/facebook_manager.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstring>
 

@@ -1,5 +1,7 @@
 #include "adapters/suite/firebase_manager.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "adapters/suite/analytics_bridge.h"

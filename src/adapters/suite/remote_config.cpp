@@ -1,5 +1,7 @@
 // The part of FirebaseManager that fetches the remote values and mirrors them.
 
+#include <fmt/format.h>
+
 #include "adapters/suite/firebase_manager.h"
 #include "foundation/config/remote_config_values.h"
 #include "foundation/core/log.h"

@@ -1,5 +1,7 @@
 #include "app/services/house_ad_views.h"
 
+#include <fmt/format.h>
+
 #include "foundation/config/config_manager.h"
 #include "foundation/config/menu_data.h"
 #include "foundation/core/scene_names.h"

@@ -1,5 +1,7 @@
 #include "app/services/rating_popups.h"
 
+#include <fmt/format.h>
+
 #include "foundation/foundation.h"
 #include "services/rating/appirater_manager.h"
 #include "services/rating/google_rate_manager.h"

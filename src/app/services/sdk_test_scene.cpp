@@ -1,5 +1,7 @@
 #include "app/services/sdk_test_scene.h"
 
+#include <fmt/format.h>
+
 #include "adapters/suite/firebase_manager.h"
 #include "foundation/config/remote_config_values.h"
 #include "foundation/foundation.h"

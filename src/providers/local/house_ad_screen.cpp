@@ -58,8 +58,10 @@ bool HouseAdScreen::BannerWouldCoverAControl() const {
   const Rect banner = _banner->WorldRect();
   return std::ranges::any_of(Stage::FindAll<Component>(), [&](const Ref<Component>& component) {
     if (!dynamic_cast<const PointerTarget*>(&*component) || component.As<Blocker>()) return false;
+    // At its resting size, or the banner would blink whenever a button beside it swells under a finger.
+    const Rect drawn = component->WorldRect();
+    const Rect rect = Rect::Around(drawn.Center(), drawn.Size() / glm::max(component->Scale(), Vec2(1)));
     // A list or a play field stays usable with its lowest strip covered.
-    const Rect rect = component->WorldRect();
     return rect.Height() < Camera::View().Height() / 2 && rect.Overlaps(banner);
   });
 }

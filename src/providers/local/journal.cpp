@@ -1,5 +1,7 @@
 #include "providers/local/journal.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "platform/clock.h"

@@ -1,5 +1,7 @@
 #include "providers/local/journal_attribution.h"
 
+#include <fmt/format.h>
+
 #include "platform/log.h"
 
 namespace qm {

@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_manager.h"
 
+#include <fmt/format.h>
+
 #include "foundation/core/log.h"
 #include "foundation/helpers/data_helper.h"
 #include "foundation/settings/service_settings.h"

@@ -1,5 +1,7 @@
 #include "services/consent/gdpr.h"
 
+#include <fmt/format.h>
+
 #include <span>
 
 #include "foundation/core/log.h"

@@ -1,5 +1,7 @@
 #include "services/notifications/game_notifications.h"
 
+#include <fmt/format.h>
+
 #include "foundation/widgets/toast.h"
 #include "platform/files.h"
 #include "platform/random.h"

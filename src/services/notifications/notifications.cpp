@@ -1,5 +1,7 @@
 #include "services/notifications/notifications.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "platform/log.h"

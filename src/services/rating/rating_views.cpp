@@ -1,5 +1,7 @@
 #include "services/rating/rating_views.h"
 
+#include <fmt/format.h>
+
 #include "foundation/config/remote_config_values.h"
 #include "foundation/core/log.h"
 #include "foundation/helpers/os_helper.h"

@@ -1,0 +1,66 @@
+#include "games/blocks/blocks_player.h"
+#include "providers/local/journal.h"
+#include "support/minigame_test.h"
+#include "support/services_test.h"
+
+// The whole road of an ad-paid hint: the button, the facade, the adapter, the house ad and the journals.
+namespace qm::blocks {
+namespace {
+
+using namespace testing;
+
+class BlocksHintAd : public MinigameTest {
+ protected:
+  BlocksHintAd() {
+    app.PatchAsset("Q4RSDK/Q4RServiceSettings.json", {{"AnalyticLogEventPrefix", "qm"}});
+    app.Launch();
+    OpenGame(SceneGamePlay::Block);
+    OpenLevel(0, 10);
+    Journal("analytics").Clear();
+    TapHint();
+  }
+
+  static auto Hints() {
+    return std::ranges::count_if(Loader().Pieces(), [](const auto& piece) { return piece->IsHintPiece(); });
+  }
+};
+
+TEST_F(BlocksHintAd, OnlyAnAdWatchedToItsEndGivesTheHint) {
+  app->Wait(2);
+  app.Shot("blocks_hint_ad");
+  CloseAdEarly(*app);
+  app->Wait(6);
+  EXPECT_EQ(Hints(), 0);
+  EXPECT_THAT(JournalEvents(), Not(Contains(HasSubstr("ad_reward_complete"))));
+
+  Journal("analytics").Clear();
+  TapHint();
+  WatchAd();
+  app->Wait(1);
+  EXPECT_EQ(Hints(), 1);
+  EXPECT_EQ(CurrencyManager::Coin(), 0);
+  EXPECT_THAT(JournalEvents(),
+              UnorderedElementsAre("qm_click_hint_block {}",
+                                   R"(qm_ad_reward_show {"placement":"DefaultRewardedVideo"})",
+                                   R"(qm_ad_reward_show_success {"placement":"Q4RRewarded"})",
+                                   StartsWith(R"(qm_ad_impression {"ad_platform")"),
+                                   R"(qm_ad_reward_complete {"placement":"DefaultRewardedVideo"})"));
+}
+
+TEST_F(BlocksHintAd, ARewardThatComesAfterItsSceneHasGoneIsDropped) {
+  Scenes::ChangeScene(SceneName::Home, false);
+  app->Step(2);
+  ASSERT_EQ(Stage::SceneName(), "Home");
+  WatchAd();
+  app->Wait(1);
+
+  OpenGame(SceneGamePlay::Block);
+  OpenChapter(0);
+  EXPECT_EQ(Hints(), 0);
+  TapHint();
+  WatchAd();
+  EXPECT_EQ(Hints(), 1);
+}
+
+}  // namespace
+}  // namespace qm::blocks
