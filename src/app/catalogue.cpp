@@ -29,6 +29,7 @@
 #endif
 
 #ifdef QM_GAME_screw_puzzle
+#include "games/screw_puzzle/screw_puzzle_scene.h"
 #endif
 
 #ifdef QM_GAME_air_hockey
@@ -71,6 +72,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_screw_puzzle
+  ScrewPuzzle::RegisterScrewPuzzle();
 #endif
 
 #ifdef QM_GAME_air_hockey

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qm::ScrewPuzzle {
+
+// Adds the scene "ScrewPuzzle" to the stage's catalogue.
+void RegisterScrewPuzzle();
+
+}  // namespace qm::ScrewPuzzle

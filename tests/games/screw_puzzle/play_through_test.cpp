@@ -1,0 +1,44 @@
+#include "screw_test.h"
+
+namespace qm::ScrewPuzzle {
+namespace {
+
+class ScrewPlayThrough : public ScrewTest {
+ protected:
+  // From a new player's first visit to the last level, with nothing bought and no ad watched.
+  void WinEveryLevel(Pace pace) {
+    app.Launch();
+    OpenGame(SceneGamePlay::ScrewPuzzle);
+    app->SetDrawing(false);
+    for (int level = 1; level <= kLevelCount; ++level) {
+      SCOPED_TRACE(level);
+      WaitForLevel();
+      ASSERT_EQ(View().txtChapter->GetText(), fmt::format("ScrewPin - {}", level));
+      auto moves = ReadSolution(level);
+      if (level == kDestroyTutorial) {
+        // The lesson takes the first nail away, and with it that nail's move.
+        app->Tap(View().btnPowerUpDestroyScrewPin);
+        moves.erase(std::ranges::find(moves, 0, &levels::screws::Move::from));
+      } else if (level == kHintTutorial) {
+        app->Tap(View().btnHint);
+        CloseHint();
+      }
+
+      Player player = MakePlayer(pace);
+      const int made = player.Play(moves);
+      ASSERT_TRUE(player.HasWon()) << player.BoardsLeft() << " boards left after " << made << " moves";
+      WaitForResult();
+      ASSERT_EQ(CurrentLevel(), level + 1);
+      if (level < kLevelCount) TapNext();
+    }
+    EXPECT_EQ(Coins(), 5 * kLevelCount);
+    EXPECT_FALSE(app->ShowsText("Next"));
+  }
+};
+
+TEST_F(ScrewPlayThrough, SlowAQuickPlayerWinsEveryLevel) { WinEveryLevel(Pace::Quick()); }
+
+TEST_F(ScrewPlayThrough, SlowAnUnhurriedPlayerWinsEveryLevel) { WinEveryLevel(Pace::Slow()); }
+
+}  // namespace
+}  // namespace qm::ScrewPuzzle
