@@ -59,7 +59,7 @@ TEST(EscapeBoard, AuthoringAddsOnlyBlocksThatFit) {
   EXPECT_TRUE(board.isGoal());
 }
 
-TEST(EscapeDrag, AFlickGoesFurtherThanASlowDrag) {
+TEST(EscapeDrag, AFlickGoesFurtherThanAHeldDrag) {
   const std::tuple<float, float, int> cases[] = {{0.19f, 0.1f, 0}, {0.2f, 0.1f, 1}, {1.15f, 0.1f, 1},
                                                  {1.2f, 0.1f, 2},  {1.2f, 0.5f, 1}, {1.5f, 0.5f, 2},
                                                  {2.5f, 2, 2}};

@@ -97,7 +97,7 @@ TEST_F(EscapePlay, TheGuideTakesOnlyTheMovesItShows) {
   EXPECT_TRUE(Driver::Has("Bottom Bar/Hint"));
 }
 
-TEST_F(EscapePlay, AFlickGoesFurtherThanASlowDragAndNeitherPassesABlock) {
+TEST_F(EscapePlay, AFlickGoesFurtherThanAHeldDragAndNeitherPassesABlock) {
   Open("6,0|2|0|2,1|1|5|2,0|0|0|2,1|3|0|2");
   DragBlock(*app, 3, 0, 1.3f);
   EXPECT_EQ(PlaceOf(3), (Cell{0, 2}));

@@ -4,6 +4,7 @@
 #include "games/tic_tac_toe/online/account_hooks.h"
 #include "games/tic_tac_toe/screens/screen_manager.h"
 #include "services/rating/appirater_manager.h"
+#include "services/rating/rating_views.h"
 #include "shell/interstitials.h"
 #include "shell/shell.h"
 
@@ -136,8 +137,8 @@ void TTTWinVisualizer::OfferRematch() {
 
 Routine TTTWinVisualizer::InviteToRematch() {
   co_await Seconds(kInvitationSeconds);
-  // The rating prompt may be up.
-  while (!Q4RPopups::Stacks.empty()) co_await Seconds(1);
+  // Accepting would start a match underneath the rating prompt.
+  while (Stage::FindFirst<RatingPanel>()) co_await Seconds(1);
   PopupRematch::ShowInviteRematch(Guard([this](bool isAccept) { OnAcceptOnlineRematch(isAccept); }));
 }
 
