@@ -180,7 +180,7 @@ TEST_F(StartupTest, LeavingTheAppWritesTheSaveAndComingBackDoesNot) {
 
 TEST_F(StartupTest, SigtermMakesTheRealProgramWriteTheSave) {
   std::vector<std::string> words{"env",
-                                 "SDL_VIDEODRIVER=offscreen",
+                                 "SDL_VIDEODRIVER=dummy",
                                  "SDL_AUDIODRIVER=dummy",
                                  "QUILLMARSH_LOOPBACK_ONLY=1",
                                  Files::ProgramFolder() / "quillmarsh",
