@@ -37,10 +37,10 @@ class Device {
   static std::string Language();
   static std::optional<Region> SystemRegion() { return Region::FromCulture(Info().culture); }
 
-  // As the system reports it; nothing is sent.
   // Whether a window system is there to open a window on.
   static bool HasDisplay();
 
+  // As the system reports it; nothing is sent.
   static Reachability NetworkReachability();
   static bool IsReachable() { return NetworkReachability() != Reachability::None; }
   // The numeric IPv4 and IPv6 addresses of the interfaces that are up, loopback left out.
