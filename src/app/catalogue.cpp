@@ -39,6 +39,7 @@
 #endif
 
 #ifdef QM_GAME_pool
+#include "games/pool/pool_scene.h"
 #endif
 
 namespace qm {
@@ -82,6 +83,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_pool
+  pool::RegisterScene();
 #endif
 }
 

@@ -122,6 +122,16 @@ std::vector<NamedClip> MakeEffects() {
                      {Knock(640, 0.05), 0.5f, 0.04},
                      {Chord(Pluck, {"G4", "B4", "D5"}, 0.06), 0.35f, 0.12},
                      {Chord(Pluck, {"C5", "E5", "G5"}, 0.35), 0.4f, 0.26}})));
+
+  add("Sfx_Pool_Cue", kTouch, Layers({{Knock(720, 0.05)}, {Puff(2200, 1200, 0.025), 0.5f}}));
+  add("Sfx_Pool_Ball", kEvent,
+      Layers({{Knock(2300, 0.03)}, {Knock(1450, 0.04), 0.6f}, {Puff(5000, 3500, 0.012), 0.5f}}));
+  add("Sfx_Pool_Cushion", kTouch, Layers({{Glide(240, 150, 0.09)}, {Puff(700, 350, 0.05), 0.4f}}));
+  add("Sfx_Pool_Pocket", kEvent,
+      Layers({{Glide(300, 120, 0.14)},
+              {Knock(520, 0.06), 0.6f},
+              {Knock(400, 0.06), 0.45f, 0.12},
+              {Knock(350, 0.06), 0.25f, 0.2}}));
   return effects;
 }
 
