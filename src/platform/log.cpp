@@ -22,7 +22,8 @@ constexpr std::string_view kPlainColour = "\x1b[39m";
 std::mutex mutex;
 std::vector<std::reference_wrapper<LogCapture>> captures;
 std::atomic<bool> printsInfo = true;
-const PerRun kReset = PerRun::Calling([] { printsInfo = true; });
+std::atomic<bool> outputOn = true;
+const PerRun kReset = PerRun::Calling([] { printsInfo = outputOn = true; });
 
 std::string TerminalColour(std::string_view colour) {
   static constexpr std::pair<std::string_view, int> kNamed[] = {
@@ -63,7 +64,11 @@ std::string Log::Render(std::string_view text, bool terminal) {
 
 void Log::SetPrintsInfo(bool prints) { printsInfo = prints; }
 
+void Log::SetEnabled(bool enabled) { outputOn = enabled; }
+bool Log::Enabled() { return outputOn; }
+
 void Log::Write(LogLevel level, std::string_view text) {
+  if (!outputOn) return;
   {
     const std::scoped_lock lock(mutex);
     for (LogCapture& capture : captures) capture._lines.push_back({level, std::string(text)});

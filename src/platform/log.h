@@ -20,6 +20,10 @@ class Log {
   // Whether information reaches stderr, as it does at first. Warnings and errors always do.
   static void SetPrintsInfo(bool prints);
 
+  // While off, every line is dropped. It is on at first.
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+
   // `text` as it is printed. Control characters are blanked, since a line may quote a server's reply.
   static std::string Render(std::string_view text, bool terminal);
 };

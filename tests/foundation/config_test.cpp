@@ -1,3 +1,4 @@
+#include "foundation/config/asset_manager.h"
 #include "foundation/config/localize_manager.h"
 #include "foundation/foundation.h"
 #include "foundation/settings/service_settings.h"
@@ -41,6 +42,7 @@ TEST(ConfigFaultTest, AFaultyAssetIsNamedWithItsFault) {
        "avatar"},
       {"Config/game_info_config.json", R"([{"id": 9}])", "id"},
       {"Config/block_endless_milestones.json", "{}", "not a list"},
+      {"Config/block_endless_milestones.json", R"([{"reward": -5}])", "negative"},
       {"Config/tictactoe_campaign_config.json", R"([{"boardType": 4}])", "boardType"},
       {"Config/LanguageConfig.json", R"([{"Code": "a"}, {"Code": "a"}])", "repeats"},
   };
@@ -61,6 +63,24 @@ TEST_F(ConfigTest, TheNextMilestoneLiesAboveTheScore) {
   EXPECT_EQ(ConfigManager::GetBlockEndlessMilestoneConfig(9)->reward, 1);
   EXPECT_EQ(ConfigManager::GetBlockEndlessMilestoneConfig(10)->reward, 2);
   EXPECT_FALSE(ConfigManager::GetBlockEndlessMilestoneConfig(20));
+}
+
+TEST_F(ConfigTest, TheLoadersGiveWhatLiesAtThePathOrNothing) {
+  app.OverrideAsset("glow.json", R"({"color": "#ff0000", "additive": true})");
+  app.OverrideAsset("odd.json", R"({"color": "reddish"})");
+  app.Open([] {});
+  const auto glow = AssetManager::LoadMaterial("glow");
+  ASSERT_TRUE(glow);
+  EXPECT_EQ(glow->color, Color::Rgb(0xff0000));
+  EXPECT_EQ(glow->blend, Blend::Additive);
+  EXPECT_THROW(AssetManager::LoadMaterial("odd"), AssetError);
+  EXPECT_GT(AssetManager::LoadTexture(theme::kCoin)->width, 0);
+
+  EXPECT_FALSE(AssetManager::LoadMaterial("none") || AssetManager::LoadTexture("none.svg") ||
+               AssetManager::LoadConfig("none") || AssetManager::LoadFx("Fx/", "Spark"));
+  Stage::AddView("Fx/Spark", [](Object&) {});
+  AssetManager::LoadFx("Fx/", "Spark")(Stage::Root("Holder"));
+  EXPECT_TRUE(Driver::Has("Holder/Spark"));
 }
 
 TEST_F(ConfigTest, KeysAndEventNamesTakeTheirPrefixes) {
@@ -84,6 +104,8 @@ TEST_F(ConfigTest, TheLogFollowsItsSwitches) {
   Q4RLog::Warning("switched off", Q4RFunctionLogs::Ads);
   Q4RLog::Warning("no such category", Q4RFunctionLogs{4});
   Q4RLog::Info("x", Q4RFunctionLogs::Game);
+  Q4RLog::DisableLogs();
+  Log::Error("all output is off");
   EXPECT_EQ(log.Text(), "<color=#00FF00>Q4RLogI</color>: <color=#0087FF>x</color>\n");
 }
 

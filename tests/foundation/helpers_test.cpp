@@ -12,6 +12,8 @@
 #include "platform/crypto.h"
 #include "platform/links.h"
 #include "platform/log.h"
+#include "services/loopback_server.h"
+#include "support/analytics.h"
 #include "support/app_test.h"
 
 namespace qm {
@@ -96,6 +98,34 @@ TEST_F(HelpersTest, FeedbackCannotAddToTheMailLink) {
   OSHelper::Mail("Ann", "more fun&cc=x+y");
   EXPECT_THAT(Links::Recorded(), ElementsAre(testing::AllOf(testing::StartsWith("mailto:"),
                                                             HasSubstr("more%20fun%26cc%3Dx%2By"))));
+}
+
+TEST_F(HelpersTest, DownloadsBringPicturesAndTextsOrSayWhyNot) {
+  Bitmap white(3, 3);
+  std::ranges::fill(white.rgba, 0xff);
+  const Bitmap disc = MonoHelper::TextureCircleMask(3, 3, 1, 1, 1, white);
+  EXPECT_EQ(disc.At(0, 0), Color::Black(0));
+  EXPECT_EQ(disc.At(1, 0), Color::White());
+
+  LoopbackServer server;
+  server.SetReply("/picture", {200, disc.EncodePng()});
+  server.SetReply("/text", {200, "hello"});
+  server.SetReply("/empty", {200, ""});
+  server.SetReply("/gone", {404, "not here"});
+  Object& owner = Stage::Root("Owner");
+  std::optional<Bitmap> picture;
+  std::vector<std::string> texts;
+  std::vector<std::string> faults;
+  MonoHelper::DownloadTexture(owner, server.Url("/picture"), [&](auto got) { picture = std::move(got); });
+  for (const char* path : {"/text", "/empty", "/gone"}) {
+    MonoHelper::DownloadText(
+        owner, server.Url(path), [&](const std::string& text) { texts.push_back(text); },
+        [&](const std::string& fault) { faults.push_back(fault); });
+  }
+  ASSERT_TRUE(StepUntil(app, [&] { return picture && texts.size() + faults.size() == 3; }));
+  EXPECT_EQ(picture, disc);
+  EXPECT_THAT(texts, ElementsAre("hello"));
+  EXPECT_THAT(faults, testing::Each(testing::Not(testing::IsEmpty())));
 }
 
 TEST_F(HelpersTest, ADelayedCallCountsGameTime) {

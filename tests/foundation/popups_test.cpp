@@ -71,6 +71,24 @@ TEST_F(PopupsTest, ChildrenPopInInTurnAndTheShineRepeats) {
   EXPECT_NEAR(SecondsUntil(shines), 2.3f, kSlack);
 }
 
+TEST_F(PopupsTest, TheOtherAnimationsTakeTheirTimeAndReleaseTheButtons) {
+  const SamplePopup& popup = SamplePopup::Make("A");
+  int completed = 0;
+  const Action done = [&] { ++completed; };
+  AnimationHelper::AnimatePopupShowScaleFull(popup.Background, popup.Panel, 1, done);
+  EXPECT_NEAR(SecondsUntil(Still), 1.375f, kSlack);
+  EXPECT_FLOAT_EQ(popup.Background->Alpha(), 0.8f);
+  AnimationHelper::AnimatePopupShowFade(popup.Panel, 1, done);
+  EXPECT_NEAR(SecondsUntil(Still), 0.35f, kSlack);
+  AnimationHelper::AnimatePopupCloseFade(popup.Panel, 1, done);
+  EXPECT_NEAR(SecondsUntil(Still), 0.3f, kSlack);
+  popup.Panel->SetActive(true);
+  AnimationHelper::AnimatePopupCloseScaleFull(popup.Background, popup.Panel, 1, done);
+  EXPECT_NEAR(SecondsUntil(Still), 0.425f, kSlack);
+  EXPECT_FALSE(popup.Panel->ActiveSelf() || popup.Background->ActiveSelf());
+  EXPECT_EQ(completed, 4);
+}
+
 TEST_F(ScenesTest, AMinigameOpensBehindTheFadeAndHomeAtOnce) {
   Stage::AddScene("Escape", [] {
     theme::SetUpScene();

@@ -128,6 +128,9 @@ TEST_F(SaveTest, OnlyTheFaultyMembersTakeTheirFirstTimeValues) {
   EXPECT_EQ(data.playerInfo.coin, 55);
   EXPECT_THAT(data.playerInfo.listAvatarAvailable, ElementsAre(2, 0));
   EXPECT_THAT(data.playerInfo.listBlockChapterAvailable, ElementsAre(0));
+
+  RestartWithJson(R"({"playerInfo":{"avatar":5}})");
+  EXPECT_THAT(data.playerInfo.listAvatarAvailable, ElementsAre(0, 5));
   EXPECT_FALSE(fs::exists(kept));
 }
 
@@ -171,6 +174,18 @@ TEST_F(SaveTest, ASaveThatTheSystemCannotReadIsNeverReplaced) {
     EXPECT_TRUE(fs::is_symlink(file)) << target;
     fs::remove(file);
   }
+}
+
+TEST_F(SaveTest, WithoutASaveMethodTheFileIsLeftAlone) {
+  Restart();
+  const std::string old = Bytes();
+  SaveManager::saveMethod = nullptr;
+  data.playerInfo.coin = 5;
+  DataGameSave::SaveToLocal();
+  DataGameSave::Clear();
+  EXPECT_EQ(log.Count(LogLevel::Error, "Current platform is not added"), 2);
+  EXPECT_THROW(DataGameSave::CheckInit(), std::system_error);
+  EXPECT_EQ(Bytes(), old);
 }
 
 TEST_F(SaveTest, ARecordTravelsAsText) {

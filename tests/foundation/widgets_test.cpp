@@ -180,5 +180,23 @@ TEST_F(WidgetsTest, DecorationsKeepTheirRhythm) {
   EXPECT_NEAR(DeltaAngle(spinner.Rotation(), 7.2f * 90), 0, 5);
 }
 
+TEST_F(WidgetsTest, DecorationsFlipBreatheAndSlide) {
+  const auto& coin = Stage::Root("Coin").Add<RotateAnimation>(glm::vec3(0, 180, 0), 1.0f);
+  auto& breather = Stage::Root("Breather").Add<ScaleAnimation>();
+  auto& slider = Stage::Root("Slider", Place::Center({3, 0})).Add<MoveOutAnimation>();
+  slider.Play();
+  app->Wait(1);
+  EXPECT_NEAR(glm::distance(coin.Scale(), Vec2(-1, 1)), 0, 0.05f);
+  EXPECT_NEAR(breather.Scale().x, 1.1f, 0.01f);
+  EXPECT_EQ(slider.Position(), Vec2(3, 100));
+
+  breather.SetIsLoop(false);
+  slider.Reset();
+  app->Wait(3);
+  EXPECT_NEAR(coin.Scale().x, 1, 0.05f);
+  EXPECT_FLOAT_EQ(breather.Scale().x, 1);
+  EXPECT_EQ(slider.Position(), Vec2(3, 0));
+}
+
 }  // namespace
 }  // namespace qm

@@ -117,6 +117,55 @@ TEST_F(ChapterFlow, WinsPayOnceAndLeadThroughTheChapterToTheNext) {
   EXPECT_EQ(Preferences::GetInt(GameConstant::KEY_AD_INTER_BLOCK_COUNT), 2);
 }
 
+TEST_F(ChapterFlow, AFinishedChapterOpensTheNextHoweverThePlayerLeaves) {
+  OpenPuzzle();
+  OpenLevel(0, 1);
+  Win();
+  TapHome();
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenPuzzle();
+    EXPECT_THAT(Player().listBlockChapterAvailable, ElementsAre(0, 1));
+    OpenChapter(1);
+    HomeFromPause();
+  }
+}
+
+TEST_F(ChapterFlow, ALevelPastTheEndIsNeitherSoldNorStarted) {
+  app.Launch();
+  DataGameSave::data.dataPlayerBlockSave = {{0, {0, 70}}, {3, {3, 70}}};
+  CurrencyManager::SetCoin(9999);
+  OpenPuzzle();
+  for (int chapter : {0, 3}) {
+    TapChapter(chapter);
+    Settle();
+    EXPECT_FALSE(Driver::Has("Buy"));
+  }
+  EXPECT_THAT(played, IsEmpty());
+}
+
+TEST_F(ChapterFlow, APauseThatAWinOvertookComesBackUnlessTheChapterIsOver) {
+  OpenPuzzle();
+  OpenChapter(0);
+  const auto pauseAndWin = [this] {
+    app->Tap("Top Bar/Pause");
+    app->Wait(0.2f);
+    ChapterScreenManager::Current()->OnLevelSolved();
+    TapNext();
+  };
+  pauseAndWin();
+  EXPECT_EQ(Time::Scale(), 0);
+  app->Tap("Resume");
+  Settle();
+
+  pauseAndWin();
+  app->Tap("Continue");
+  Settle();
+  EXPECT_FALSE(PopupPause::Instance()->IsOpen());
+  app->Tap("Buy");
+  Settle();
+  OpenChapter(1);
+}
+
 TEST_F(ChapterFlow, TheLastChapterIsNeverAnnouncedAndOpensNothing) {
   OpenPuzzle();
   for (int chapter : {3, 4}) {
@@ -164,6 +213,18 @@ TEST_F(ChapterFlow, PauseStopsTheGameAndEveryWayOutStartsItAgain) {
     EXPECT_THAT(Q4RPopups::Stacks, IsEmpty());
   }
   EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(ChapterFlow, PauseOffersARestartOnlyWhereTheGameWantsOne) {
+  for (const auto& [game, level, offered] : {std::tuple(SceneGamePlay::OneStroke, 1, false),
+                                             {SceneGamePlay::Connect, 0, false},
+                                             {SceneGamePlay::Connect, 1, true}}) {
+    OpenPuzzle(game);
+    OpenChapter(0);
+    DataGameSave::data.dataPlayerConnectSave[0].currentLevel = level;
+    PauseGame();
+    EXPECT_EQ(Driver::Has("Popup Pause/Panel/Restart"), offered) << NameOf(game) << level;
+  }
 }
 
 TEST_F(ChapterFlow, TheTestSwitchOpensEveryChapterAndJumpsToATypedLevel) {

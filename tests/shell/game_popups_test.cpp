@@ -42,7 +42,8 @@ TEST_F(GamePopups, ResultsFollowTheirGame) {
   DoubleTap("Buttons/Home");
   Settle();
   EXPECT_EQ(Time::Scale(), 1);
-  app.Launch();
+  // The second tap came down on a game's card.
+  EXPECT_EQ(Stage::SceneName(), "Home");
 
   OpenPlainGame(SceneGamePlay::HexaFall);
   DataGameSave::data.currentLevelHexaFall = 4;
@@ -67,6 +68,16 @@ TEST_F(GamePopups, EveryResultFromTheThresholdOnAsksForAnInterstitial) {
     TapReplay();
   }
   EXPECT_THAT(shown, ElementsAre(false, true, true));
+}
+
+TEST_F(GamePopups, ASceneChangeThatOvertakesAPauseStartsTheNextSceneRunning) {
+  OpenPlainGame(SceneGamePlay::HexaFall);
+  app->Tap("Top Bar/Pause");
+  app->Wait(0.3f);
+  Scenes::ChangeScene(SceneGamePlay::HexaFall, true);
+  app->Wait(1);
+  EXPECT_FALSE(PopupPause::Instance());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(GamePopups, AReviveOfferAnswersExactlyOnce) {

@@ -107,6 +107,21 @@ TEST_F(Home, SettingsActAtOnceAndAreKept) {
   }
 }
 
+TEST_F(Home, ADoubleTapOnCloseDoesNotOpenTheGameBeneath) {
+  app.Launch();
+  Stage::AddScene("ScrewPuzzle", [] {});
+  app->Tap("Dock/Profile");
+  Settle();
+  const Vec2 close = Driver::Get("Popup Profile/Panel/Close").WorldRect().At({0.5f, 0.2f});
+  app->Tap(close);
+  app->Tap(close);
+  app->Wait(0.5f);
+  EXPECT_EQ(Stage::SceneName(), "Home");
+  app->Tap(close);
+  app->Wait(0.5f);
+  EXPECT_EQ(Stage::SceneName(), "ScrewPuzzle");
+}
+
 TEST_F(Home, TheRankingScrollsToItsLastRow) {
   app.Launch();
   app->Tap("Dock/Ranking");

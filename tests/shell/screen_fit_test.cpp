@@ -1,3 +1,4 @@
+#include "shell/widgets/banner_room.h"
 #include "shell_test.h"
 
 namespace qm {
@@ -57,6 +58,9 @@ TEST_P(ScreenFit, EveryScreenAndPopupFits) {
   DataGameSave::data.dataPlayerBlockSave = {{0, {0, 2}}, {1, {1, 1}}};
   OpenPuzzle();
   Check("chapters");
+  const Rect menu = Driver::Get("Menu").LocalRect();
+  const Vec2 lowest = Driver::Get("Menu").ToLocal(Driver::Get("Chapter 4").WorldRect().min);
+  EXPECT_GE(lowest.y, menu.min.y + kBannerRoom);
   Visit("offer", "Chapter 3");
   Close();
   Visit("play", "Chapter 1");
@@ -93,7 +97,8 @@ TEST_P(ScreenFit, EveryScreenAndPopupFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
-                         testing::Values(Vec2i(540, 960), Vec2i(540, 1260), Vec2i(720, 960)));
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(540, 1260),
+                                         Vec2i(720, 960)));
 
 }  // namespace
 

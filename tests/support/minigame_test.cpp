@@ -32,6 +32,7 @@ void MinigamePlayer::Settle() {
 
 void MinigamePlayer::OpenGame(SceneGamePlay game) {
   if (!app.Running() || Stage::SceneName() != NameOf(SceneName::Home)) app.Launch();
+  Await("the last tap to be over", [] { return !Driver::Has("Canvas Second Tap"); });
   const int id = static_cast<int>(game);
   app->Tap(*FindWhere<GameCellController>([id](const auto& cell) { return cell.config.id == id; }));
   Await("the game's scene",

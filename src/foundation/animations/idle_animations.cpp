@@ -39,9 +39,18 @@ void MoveOutAnimation::Reset() {
 }
 
 void RotateAnimation::OnEnable() {
-  _tween = TweenRotation(*this, Rotation() + _degrees, _time)
+  const glm::vec3 from(_tilt, Rotation());
+  _tween = TweenValue(0, 1, _time, [this, from](float loops) { Turn(from + _rotate * loops); })
                .Ease(Ease::Linear)
                .Loops(Tween::kForever, LoopMode::Incremental);
+}
+
+void RotateAnimation::Turn(glm::vec3 degrees) {
+  SetRotation(degrees.z);
+  // A flat spin leaves the scale to whoever else animates it.
+  if (Vec2(_rotate) == Vec2(0)) return;
+  _tilt = Vec2(degrees);
+  SetScale(_faceOnScale * glm::cos(glm::radians(Vec2(_tilt.y, _tilt.x))));
 }
 
 void ScaleAnimation::OnStart() {

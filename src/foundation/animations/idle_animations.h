@@ -45,18 +45,26 @@ class MoveOutAnimation : public Component {
   Vec2 _positionOrigin{0};
 };
 
-// Turns by `degrees` every `time` seconds while enabled.
+// Turns by `degrees` about x, y and z every `time` seconds while enabled. The camera looks straight on, so a
+// turn about x or y shows as the object flattening and flipping, like a tossed coin.
 class RotateAnimation : public Component {
  public:
-  RotateAnimation(float degrees, float time) : _degrees(degrees), _time(time) {}
+  RotateAnimation(glm::vec3 degrees, float time) : _rotate(degrees), _time(time) {}
+  RotateAnimation(float degreesAboutZ, float time) : RotateAnimation({0, 0, degreesAboutZ}, time) {}
 
  protected:
+  void OnCreate() override { _faceOnScale = Scale(); }
   void OnEnable() override;
   void OnDisable() override { _tween.Stop(); }
 
  private:
-  float _degrees;
+  void Turn(glm::vec3 degrees);
+
+  glm::vec3 _rotate;
   float _time;
+  // How far it has turned about x and y.
+  Vec2 _tilt{0};
+  Vec2 _faceOnScale{1};
   Tween _tween;
 };
 

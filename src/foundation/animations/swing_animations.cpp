@@ -1,5 +1,9 @@
 #include "foundation/animations/swing_animations.h"
 
+#include <fmt/format.h>
+
+#include "platform/log.h"
+
 namespace qm {
 
 void SwingAnimation::OnEnable() {
@@ -54,6 +58,11 @@ void SpannerAnimation::ChangeRotation() {
   if (!snaps) return SwingAnimation::ChangeRotation();
   direction = 1;
   TurnTo(WorldRotation() + kSnapDegrees, kSnapSeconds).OnComplete([this] { StartLeg(); });
+}
+
+void SpannerAnimation::OnEnable() {
+  Log::Info(fmt::format("Spanner rotation: {}", WorldRotation()));
+  SwingAnimation::OnEnable();
 }
 
 void SpannerAnimation::OnDisable() {

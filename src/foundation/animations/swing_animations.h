@@ -61,6 +61,7 @@ class SpannerAnimation : public SwingAnimation {
   int countSpanner = 1;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 };
 

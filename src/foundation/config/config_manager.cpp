@@ -17,8 +17,13 @@ void CheckHomeList(const std::vector<GameInfoConfig>& games) {
   for (const auto& game : games) Require(InRange(game.id, kMinigameCount - 1), "an id names no minigame");
 }
 
+void CheckMilestones(const std::vector<BlockEndlessMilestones>& milestones) {
+  for (const auto& milestone : milestones) Require(milestone.reward >= 0, "a reward is negative");
+}
+
 void CheckCampaign(const std::vector<TicTacToeCampaignConfig>& levels) {
   for (const auto& level : levels) {
+    Require(level.reward >= 0, "a reward is negative");
     Require(InRange(level.difficulty, DifficultyLevel::Hard), "difficulty must be from 0 to 2");
     Require(InRange(level.boardType, BasicGameMode::_11x11), "boardType must be from 0 to 3");
     Require(InRange(level.campaignMode, TTTGameplayMode::RandomMoveStart),
@@ -34,7 +39,7 @@ const std::vector<GameInfoConfig>& ConfigManager::GetGameInfoConfig() {
 
 const std::vector<BlockEndlessMilestones>& ConfigManager::GetBlockEndlessMilestones() {
   return CachedAsset<std::vector<BlockEndlessMilestones>>::Get(
-      GameConstant::PATH_CONFIG_BLOCK_ENDLESS_MILESTONE_CONFIG);
+      GameConstant::PATH_CONFIG_BLOCK_ENDLESS_MILESTONE_CONFIG, CheckMilestones);
 }
 
 const std::vector<TicTacToeCampaignConfig>& ConfigManager::GetTicTacToeCampaignConfigs() {

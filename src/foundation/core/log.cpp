@@ -5,17 +5,13 @@
 #include "foundation/settings/sdk_settings.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/per_run.h"
 
 namespace qm {
 namespace {
 
-bool outputOn = true;
-const PerRun kReset{outputOn};
-
 bool Shows(Q4RFunctionLogs category) {
   const Q4RSDKSettings& settings = Q4RSDKSettings::Load();
-  if (!outputOn || !settings.ShowDebugLogs) return false;
+  if (!settings.ShowDebugLogs) return false;
   switch (category) {
     case Q4RFunctionLogs::All: return true;
     case Q4RFunctionLogs::System: return settings.ShowSystemLogs;
@@ -38,9 +34,10 @@ void Q4RLog::Info(std::string_view message, Q4RFunctionLogs category) { Print(TA
 void Q4RLog::Warning(std::string_view message, Q4RFunctionLogs category) { Print(TAGW, message, category); }
 void Q4RLog::Error(std::string_view message, Q4RFunctionLogs category) { Print(TAGE, message, category); }
 
-void Q4RLog::EnableLogs() { outputOn = true; }
-void Q4RLog::DisableLogs() { outputOn = false; }
-bool Q4RLog::IsLogsEnabled() { return outputOn; }
+// These three switch the whole log, the lines of the engine and the platform included.
+void Q4RLog::EnableLogs() { Log::SetEnabled(true); }
+void Q4RLog::DisableLogs() { Log::SetEnabled(false); }
+bool Q4RLog::IsLogsEnabled() { return Log::Enabled(); }
 
 std::string Q4RLog::FormatM(std::string_view message) {
   return fmt::format("{0}: <color=#FFFFFF>{1}</color>", TAGM, message);

@@ -15,7 +15,8 @@ namespace {
 // Nothing when the file makes no sense.
 std::optional<DataGameInit> ReadRecord(const std::filesystem::path& file, bool encrypted) {
   // A link to a disk that is not mounted looks like a missing file, but may be hiding a player's progress.
-  if (!std::filesystem::exists(file)) {
+  // So may a file that there is no save method to read.
+  if (!std::filesystem::exists(file) || !SaveManager::saveMethod) {
     throw std::system_error(std::make_error_code(std::errc::no_such_device),
                             file.string() + ": cannot be read");
   }

@@ -35,13 +35,14 @@ void RepairChapters(ChapterSaves& saves, std::vector<int>& unlocked, int chapter
 void RepairRanges(DataGameInit& data, int avatarCount, int chapterCount) {
   const DataGameInit first;
   Repair(data.language, LanguageSupport::English, LanguageSupport::Vietnamese, first.language);
-  Repair(data.musicVolume, 0, 1, first.musicVolume);
-  Repair(data.soundVolume, 0, 1, first.soundVolume);
 
   PlayerInfo& player = data.playerInfo;
   Repair(player.avatar, 0, avatarCount - 1, first.playerInfo.avatar);
   player.coin = std::clamp(player.coin, -kMaxAmount, kMaxAmount);
   RepairUnlocked(player.listAvatarAvailable, avatarCount - 1);
+  // The shop marks only an owned avatar as the one in use.
+  if (std::ranges::count(player.listAvatarAvailable, player.avatar) == 0)
+    player.listAvatarAvailable.push_back(player.avatar);
   RepairChapters(data.dataPlayerBlockSave, player.listBlockChapterAvailable, chapterCount);
   RepairChapters(data.dataPlayerConnectSave, player.listConnectChapterAvailable, chapterCount);
   RepairChapters(data.dataPlayerEscapeSave, player.listEscapeChapterAvailable, chapterCount);

@@ -6,6 +6,7 @@
 #include "foundation/settings/sdk_settings.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace qm {
 namespace fs = std::filesystem;
@@ -39,6 +40,24 @@ void Decode(std::string bytes, const ISaveClass::OnLoaded<OrderedJson>& onComple
   if (!json) return Refuse(onComplete, "Deserialization Error: the content is not JSON");
   if (onComplete) onComplete(std::move(json), SaveResult::Success, "");
 }
+
+// Stands in on a platform that has no save method.
+class MissingSaveMethod : public ISaveClass {
+ public:
+  void Save(const OrderedJson&, const Path&, const OnSaved&, bool) override { Complain(); }
+  void SaveString(const OrderedJson&, const OnSaved&, bool) override { Complain(); }
+  void Load(const Path&, const OnLoaded<OrderedJson>&, bool) override { Complain(); }
+  void LoadString(std::string_view, const OnLoaded<OrderedJson>&, bool) override { Complain(); }
+  void ClearAllData(const Path&) override { Complain(); }
+  void ClearFile(const Path&) override { Complain(); }
+
+ private:
+  static void Complain() {
+    Log::Error(
+        "Current platform is not added to plugin settings. Go to Q4R->Q4R SDK->Q4R DataGameSave and add your "
+        "current platform");
+  }
+};
 
 }  // namespace
 
@@ -93,8 +112,8 @@ void JSONSerializationFileSave::ClearFile(const Path& path) {
 }
 
 ISaveClass& SaveManager::Instance() {
-  static JSONSerializationFileSave saveMethod;
-  return saveMethod;
+  static MissingSaveMethod missing;
+  return saveMethod ? *saveMethod : missing;
 }
 
 }  // namespace qm

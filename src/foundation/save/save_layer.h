@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/data/record_json.h"
+#include "platform/per_run.h"
 
 namespace qm {
 
@@ -72,7 +73,13 @@ class JSONSerializationFileSave : public ISaveClass {
 // Holds the save method of this platform.
 class SaveManager {
  public:
+  // Its operations are those of `saveMethod`. Without one they log an error and answer nothing.
   static ISaveClass& Instance();
+
+  static inline std::shared_ptr<ISaveClass> saveMethod = std::make_shared<JSONSerializationFileSave>();
+
+ private:
+  static inline const PerRun kReset{saveMethod};
 };
 
 // Saves and loads typed records by the platform's save method. A loaded member that is missing or of the

@@ -2,14 +2,13 @@
 #include "foundation/foundation.h"
 #include "shell/home/home_manager.h"
 #include "shell/home/player_info_ui.h"
+#include "shell/widgets/banner_room.h"
 #include "shell/widgets/decor.h"
 
 namespace qm {
 namespace {
 
 constexpr float kDockHeight = 250;
-// Left free under the dock for a banner ad.
-constexpr float kBannerRoom = 68;
 constexpr float kListHeight = 1250;
 constexpr float kLogoHeight = 200;
 // Of the room that a tall screen adds, the logo takes this share and the margins the rest.

@@ -4,6 +4,7 @@
 
 #include "services/analytics/analytics_manager.h"
 #include "services/call_if_set.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm {
 namespace {
@@ -65,12 +66,12 @@ void PopupCampaign::Appear() {
 
 void PopupCampaign::Disappear() {
   Time::SetScale(1);
-  AnimationHelper::AnimatePopupCloseScaleHalf(Background, Panel, AnimationHelper::kCloseSpeed, Guard([this] {
-                                                // NOLINTNEXTLINE(bugprone-parent-virtual-call): ShellPopup
-                                                // would animate again.
-                                                Q4RPopups::Disappear();
-                                                OnClose();
-                                              }));
+  const Action closed = Guard([this] {
+    // ShellPopup would animate again.
+    Q4RPopups::Disappear();  // NOLINT(bugprone-parent-virtual-call)
+    OnClose();
+  });
+  AnimationHelper::AnimatePopupCloseScaleHalf(Background, Panel, AnimationHelper::kCloseSpeed, closed);
 }
 
 void PopupCampaign::Init() {
@@ -88,6 +89,7 @@ void PopupCampaign::OnPlayCampaign(const TicTacToeCampaignConfig& data) {
 }
 
 void PopupCampaign::OnClose() {
+  SwallowSecondTap();
   RunCloseAction();
   Disable();
 }

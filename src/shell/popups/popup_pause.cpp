@@ -3,6 +3,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/call_if_set.h"
 #include "shell/interstitials.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm {
 namespace {
@@ -60,6 +61,11 @@ void PopupPause::Init() {
                               : Place::Center({0, kSecondRowY}, {kRowWidth, kHalfButton.y}));
 }
 
+void PopupPause::OnShown() {
+  // A scene change that overtook the opening must not find the next scene standing still.
+  if (!Stage::Loading() && std::ranges::count(Stacks, Ref<Q4RPopups>(*this)) > 0) Time::SetScale(0);
+}
+
 void PopupPause::SetMusicOn(bool on) {
   SwitchMusic(on);
   _toogleMusic->SetOn(on);
@@ -67,6 +73,7 @@ void PopupPause::SetMusicOn(bool on) {
 
 void PopupPause::OnHome() {
   if (!_onHome) return;
+  SwallowSecondTap();
   RequestInterstitialIfDue(Scenes::CurrentGameplayScene);
   CallIfSet(_onHome);
   Disappear();

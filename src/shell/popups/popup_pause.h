@@ -25,7 +25,7 @@ class PopupPause : public LoadedPopup<PopupPause> {
   void OnClose() { Disappear(); }
 
  protected:
-  void OnShown() override { Time::SetScale(0); }
+  void OnShown() override;
 
  private:
   void Init();

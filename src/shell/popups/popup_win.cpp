@@ -9,6 +9,7 @@
 #include "shell/interstitials.h"
 #include "shell/prices.h"
 #include "shell/screen/chapter_screen_manager.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm {
 namespace {
@@ -154,7 +155,9 @@ void PopupWin::OnShown() {
 }
 
 void PopupWin::OnHome() {
-  if (_result.type != WinType::Reward || _isGiftOpenComplete) Scenes::ChangeScene(SceneName::Home, false);
+  if (_result.type == WinType::Reward && !_isGiftOpenComplete) return;
+  SwallowSecondTap();
+  Scenes::ChangeScene(SceneName::Home, false);
 }
 
 void PopupWin::OnNextLevel() {

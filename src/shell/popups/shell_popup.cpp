@@ -1,6 +1,7 @@
 #include "shell/popups/shell_popup.h"
 
 #include "services/call_if_set.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm {
 
@@ -61,6 +62,7 @@ void ShellPopup::OnClosed() {
 }
 
 void ShellPopup::Disable() {
+  SwallowSecondTap();
   _state = State::Closed;
   Q4RPopups::Disable();
   Background->SetActive(false);

@@ -9,6 +9,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "shell/popups/popup_complete_difficulty.h"
 #include "shell/popups/popup_minigame_unlock.h"
+#include "shell/popups/popup_pause.h"
 #include "shell/popups/popup_win.h"
 #include "shell/prices.h"
 #include "shell/rewarded_ad.h"
@@ -49,14 +50,27 @@ bool ChapterScreenManager::IsOpen(int chapter) const {
   return Q4RSDKSettings::Load().TestTool || std::ranges::count(_puzzle.UnlockedChapters(), chapter) > 0;
 }
 
+bool ChapterScreenManager::IsFinished(int chapter) {
+  return LevelCount(chapter) > 0 && _puzzle.Save(chapter).currentLevel >= LevelCount(chapter);
+}
+
+void ChapterScreenManager::OnStart() {
+  // It is the result popup's next button that opens a chapter, and the player may have left by another way.
+  std::vector<int>& unlocked = _puzzle.UnlockedChapters();
+  for (int chapter = 1; chapter < MinigameMenuData::Instance().ChapterCount(); ++chapter) {
+    if (IsFinished(chapter - 1) && std::ranges::count(unlocked, chapter) == 0) unlocked.push_back(chapter);
+  }
+  MinigameScreenManager::OnStart();
+}
+
 void ChapterScreenManager::OnPlayGame(MenuMinigameCell& cell) {
   MinigameScreenManager::OnPlayGame(cell);
   const int chapter = cell.Index;
-  if (LevelCount(chapter) == 0) return;
+  if (LevelCount(chapter) == 0 || IsFinished(chapter)) return;
   if (!IsOpen(chapter)) {
     PopupMinigameUnlock::Show(
         cell, Guard([this, chapter, price = cell.Price] { BuyChapter(chapter, price); }), false);
-  } else if (_puzzle.Save(chapter).currentLevel < LevelCount(chapter)) {
+  } else {
     StartChapter(chapter);
   }
 }
@@ -110,6 +124,8 @@ void ChapterScreenManager::PlayNextLevel() {
   if (SavedLevel() < LevelCount(chapter)) {
     _puzzle.playLevel(chapter, SavedLevel());
   } else {
+    // A pause that the win overtook has no game left to return to.
+    if (const auto pause = PopupPause::Instance()) pause->OnClose();
     if (chapter < MinigameMenuData::Instance().ChapterCount() - 1)
       _puzzle.UnlockedChapters().push_back(++chapter);
     PopupCompleteDifficulty::Show(chapter, Guard([this](int opened) { OnCompleteDifficulty(opened); }));

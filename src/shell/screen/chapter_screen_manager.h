@@ -41,7 +41,11 @@ class ChapterScreenManager : public MinigameScreenManager {
   int LevelCount(int chapter);
   bool IsOpen(int chapter) const;
 
+ protected:
+  void OnStart() override;
+
  private:
+  bool IsFinished(int chapter);
   void BuyChapter(int chapter, int price);
   void StartChapter(int chapter);
   void SetChapterLabel(int chapter, int level);

@@ -2,6 +2,7 @@
 
 #include "foundation/foundation.h"
 #include "shell/screen/menu_minigame_cell.h"
+#include "shell/widgets/banner_room.h"
 
 namespace qm {
 namespace {
@@ -9,8 +10,6 @@ namespace {
 static_assert(MinigameView::kTopBarHeight == theme::kTopBarHeight);
 
 constexpr float kButtonHeight = 146;
-// Left free under the bottom buttons for a banner ad.
-constexpr float kBannerRoom = 68;
 constexpr float kChapterListHeight = 1420;
 constexpr float kEmblemSize = 236;
 
@@ -30,7 +29,7 @@ Object& BuildChapterList(SceneItem& area) {
   theme::Sprite(emblem, "Icon", Place::Fill(28), MinigameMenuData::Instance().IconOf(game));
   auto& list = column.Child("List", Place::BottomBand(kChapterListHeight)).Add<ScrollView>();
   list.Content().Add<VerticalLayout>(LayoutStyle{
-      .spacing = 26, .padding = {.top = 44, .bottom = 20}, .align = {0.5f, 1}, .fitContent = true});
+      .spacing = 22, .padding = {.top = 44, .bottom = 20}, .align = {0.5f, 1}, .fitContent = true});
   return list.Content();
 }
 
@@ -107,8 +106,8 @@ MinigameView MinigameView::Build(const MinigameViewOptions& options) {
   view.topBar = bar.root;
   view.btnPause = bar.button;
   view.txtChapter = bar.title;
-  view.iconRemoveAds = theme::Sprite(bar.root, "No Ads", Place::Left({232, 0}, {56, 56}),
-                                     theme::Icon("no_ads"), theme::kMist.WithAlpha(0.3f))
+  view.iconRemoveAds = theme::Sprite(bar.root, "No Ads", Place::Left({232, 0}, {68, 68}),
+                                     theme::Icon("no_ads"), theme::kMist.WithAlpha(0.45f))
                            .Obj();
   BuildBottomBar(view, *view.canvasTop, options);
 

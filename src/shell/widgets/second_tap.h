@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+// For the click of a button that vanishes at once. The spot under the finger stays deaf for a moment, also
+// across a scene change, so that a double tap does not press whatever lay beneath the button.
+void SwallowSecondTap();
+
+}  // namespace qm
