@@ -47,19 +47,26 @@ void BuildScorePanel(Object& parent, BlockEndlessUIManager::Parts& parts) {
                                     theme::Aligned(theme::Heading(42, theme::kAmber), Align::Right));
   theme::Sprite(panel, "Crown", Place::TopRight({-68, -62}, Vec2(64)), "Art/Result/crown.svg");
 
-  Image& fill = theme::ProgressBar(panel, "Milestone Bar", Place::BottomLeft({400, 56}, {720, 46}));
+  Image& fill = theme::ProgressBar(panel, "Milestone Bar", Place::BottomLeft({410, 56}, {740, 56}));
   parts.scoreSlider = fill.Add<Slider>(Slider::Parts{.fill = fill});
   parts.scoreSlider->interactable = false;
-  parts.txtMilestone = theme::Label(panel, "Milestone", Place::BottomRight({-175, 56}, {130, 60}), "",
-                                    theme::Aligned(theme::Heading(42, theme::kMist), Align::Right));
+  TextStyle goal = theme::Aligned(theme::Heading(38), Align::Right);
+  goal.outline = theme::kNightBottom;  // The fill passes under it.
+  goal.outlineWidth = 0.08f;
+  parts.txtMilestone = theme::Label(panel, "Milestone", Place::BottomLeft({640, 56}, {230, 56}), "", goal);
+  parts.txtReward = theme::Label(panel, "Reward", Place::BottomRight({-170, 56}, {120, 60}), "",
+                                 theme::Aligned(theme::Heading(42), Align::Right));
   theme::Sprite(panel, "Coin", Place::BottomRight({-68, 56}, Vec2(64)), theme::kCoin);
+}
 
+void BuildTutorialBanner(Object& parent, BlockEndlessUIManager::Parts& parts) {
   Image& cover =
-      theme::Slab(parent, "Tutorial Banner", Place::Center(kScoreCenter, kScoreSize), theme::kViolet);
+      theme::Card(parent, "Tutorial Banner", Place::Center(kScoreCenter, kScoreSize), theme::kPanel);
   cover.Add<Blocker>();
   parts.blockUI = cover.Obj();
+  theme::Sprite(cover, "Frog", Place::Left({120, 0}, {190, 165}), "Art/Result/frog_happy.svg");
   parts.txtInstruction =
-      theme::Label(cover, "Instruction", Place::Fill({40, 20, 40, 36}), "", theme::Heading(62));
+      theme::Label(cover, "Instruction", Place::Fill({230, 20, 40, 20}), "", theme::Ink(58));
 }
 
 BlockShapesController& BuildTray(Object& group, Object& managers) {
@@ -80,6 +87,7 @@ void BuildScene() {
 
   BlockEndlessUIManager::Parts parts;
   BuildScorePanel(*view.playArea, parts);
+  BuildTutorialBanner(*view.playArea, parts);
 
   Object& group = view.playArea->Child("Gameplay");
   parts.groupGamePlay = group;

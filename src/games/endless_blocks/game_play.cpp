@@ -47,6 +47,8 @@ void GamePlay::StartGame(int index, const std::optional<ProgressData>& progress)
 BlockShapesController& GamePlay::Tray() const { return *_blockShapeController; }
 
 void GamePlay::ResetGame() {
+  // The scene runs on under the fade, where a dead end would use up the next run's revive.
+  if (const auto game = Instance()) game->Tray().SetEnabled(false);
   Q4RGameStatics::IsAnimating = false;
   BoardGenerator::IS_REVIVED = false;
   Scenes::ChangeScene(SceneGamePlay::BlockEndless, true);

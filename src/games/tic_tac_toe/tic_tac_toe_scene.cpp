@@ -1,7 +1,9 @@
 #include "games/tic_tac_toe/tic_tac_toe_scene.h"
 
+#include "engine/input/single_touch.h"
 #include "games/tic_tac_toe/layout/layout.h"
 #include "games/tic_tac_toe/match/powerups.h"
+#include "games/tic_tac_toe/screens/game_select.h"
 #include "games/tic_tac_toe/screens/screen_fit.h"
 #include "games/tic_tac_toe/screens/screen_manager.h"
 
@@ -56,6 +58,7 @@ void WireSelectScreen(const Views& views, TTTGameMode& gameMode) {
   view.StartAIGameButton->clicked.Subscribe(select, &TicTacToeGameSelect::StartAIGame);
   view.StartLocalGameButton->clicked.Subscribe(select, &TicTacToeGameSelect::StartLocalGame);
   view.OpenMultiplayerButton->clicked.Subscribe(select, &TicTacToeGameSelect::StartOnlineGame);
+  view.BackButton->clicked.Subscribe(select, &TicTacToeGameSelect::Back);
   view.BackButton->clicked.Subscribe(TicTacToeScreenManager::OnBackHome);
   views.match.OptionsButton->clicked.Subscribe(TicTacToeScreenManager::OnSettings);
 }
@@ -74,6 +77,7 @@ void BuildScene() {
   BuildLoadingScreen(views);
   BuildConnectionLostScreen(views);
 
+  root.Add<SingleTouch>();
   root.Add<PerformanceManager>();
   root.Add<OnlineManager>();
   root.Add<ScreenManager>(select, game, end);

@@ -4,6 +4,7 @@
 #include "shell/shell.h"
 #include "support/analytics.h"
 #include "support/minigame_test.h"
+#include "support/stored_save.h"
 
 namespace qm::Quarnel {
 namespace {
@@ -138,6 +139,24 @@ TEST_F(EndlessPlay, ARefusedOrCancelledDropLeavesNoTrace) {
   expectNoTrace();
 }
 
+TEST_F(EndlessPlay, AShapeCarriedAcrossTheGapsAlwaysHasAPlace) {
+  Resume(kEmpty, {"Square 3", "Dot", "Dot"});
+  const Vec2 cell = Game().BlockAt({2, 2}).WorldPosition();
+  const Vec2 diagonal = Game().BlockAt({3, 3}).WorldPosition() - cell;
+  ASSERT_FALSE(BlockShape::GetHittingBlock(cell + diagonal / 2.0f));
+
+  const Vec2 finger = Carry(*app, 0, {2, 2});
+  for (int step = 100; step >= 0; --step) {
+    const Vec2 point = finger + diagonal * (0.5f + step / 100.0f);
+    app->Move(point);
+    ASSERT_NE(ShownBoard(), kEmpty) << step;
+    const Vec2 wanted = point + Vec2(0, BlockShape::kDragOffset);
+    ASSERT_LT(glm::distance(Driver::ToPixel(ShapeIn(0).WorldPosition()), Driver::ToPixel(wanted)), 1.5f);
+  }
+  app->Up(finger + diagonal / 2.0f);
+  EXPECT_EQ(Game().Tray().GetTotalShapesPlaced(), 1);
+}
+
 TEST_F(EndlessPlay, PassingTwoMilestonesPaysTheFirstOnceAndTheLastEndsTheRewards) {
   app.OverrideAsset(
       "Config/block_endless_milestones.json",
@@ -204,6 +223,15 @@ TEST_F(EndlessPlay, ADeclinedReviveEndsTheRunAndTheNextHasItsOwn) {
   EXPECT_TRUE(app->WaitUntil([] { return Driver::Has("Play 8x8"); }));
 }
 
+TEST_F(EndlessPlay, ARestartJustBeforeADeadEndLeavesTheNextRunItsRevive) {
+  DealOnly({"XX", "XX"});
+  Resume(kChequered, {"Dot", "Big", "Big"});
+  app->Up(Carry(*app, 0, {0, 1}));
+  RestartFromPause();
+  ASSERT_TRUE(app->WaitUntil([] { return Driver::Has("Play 8x8"); }));
+  EXPECT_FALSE(BoardGenerator::IS_REVIVED);
+}
+
 TEST_F(EndlessPlay, AMilestoneReachedAtADeadEndIsPaidBeforeTheReviveIsOffered) {
   app.OverrideAsset("Config/block_endless_milestones.json", R"([{"score": 20, "reward": 7}])");
   DealOnly({"XX", "XX"});
@@ -216,6 +244,26 @@ TEST_F(EndlessPlay, AMilestoneReachedAtADeadEndIsPaidBeforeTheReviveIsOffered) {
   TapNext();
   EXPECT_TRUE(app->WaitUntil(ReviveOffered, 2));
   EXPECT_EQ(CurrencyManager::Coin(), 7);
+}
+
+TEST_F(EndlessPlay, EverythingLiesOnScreensOfEveryShape) {
+  for (Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}, Vec2i{540, 1260}, Vec2i{720, 960}}) {
+    app.Quit();
+    app.options.size = size;
+    const auto check = [&](const char* state, std::initializer_list<const char*> paths) {
+      app->Wait(1.2f);
+      app.Shot(fmt::format("endless_fit_{}x{}_{}", size.x, size.y, state));
+      for (const char* path : paths) {
+        const Rect rect = Driver::Get(path).WorldRect();
+        EXPECT_TRUE(Camera::View().Contains(rect.min) && Camera::View().Contains(rect.max)) << path;
+      }
+    };
+    OpenMenu();
+    check("menu", {"Play 8x8", "Play 10x10"});
+    app->Tap("Play 10x10");
+    Ui().UpdateScore(280);
+    check("play", {"Score Panel", "Board Frame", "Tray Frame"});
+  }
 }
 
 TEST_F(EndlessPlay, GreedyRunsMatchAnIndependentBoardAndKeepTheBestScore) {
@@ -251,6 +299,7 @@ TEST_F(EndlessPlay, GreedyRunsMatchAnIndependentBoardAndKeepTheBestScore) {
     }
     ASSERT_TRUE(app->WaitUntil(GameIsOver));
     best = std::max(best, player.score);
+    EXPECT_EQ(StoredSave().dataBlockEndlessSave.HighestScore, best);
   }
   app.Launch();
   EXPECT_EQ(Save().HighestScore, best);

@@ -2,6 +2,7 @@
 
 #include "games/tic_tac_toe/fixture.h"
 #include "games/tic_tac_toe/widgets/scale_connectors.h"
+#include "support/stored_save.h"
 
 namespace qm::Noughtix {
 namespace {
@@ -53,14 +54,14 @@ TEST_F(TicTacToeMatch, TwoPlayersEachWinAndThenDraw) {
   app->Tap("Top Bar/Button");
   AwaitEndScreen();
   EXPECT_FALSE(Driver::Has("Popup Pause"));
-  EXPECT_TRUE(Driver::ShowsText("Player 1 Wins!") && Driver::Has("Win Panel/Win Line"));
+  EXPECT_TRUE(Driver::ShowsText("You Win!") && Driver::Has("Win Panel/Win Line"));
 
   app->Tap("Column/Restart");
   app->Wait(0.3f);
   Play({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 2}, {1, 2}});
   AwaitEndScreen();
   app.Shot("ttt_local_end");
-  EXPECT_TRUE(Driver::ShowsText("Player 2 Wins!"));
+  EXPECT_TRUE(Driver::ShowsText("Friend Wins!") && !Driver::Has("Column/Win"));
 
   // The last move is a drag, which ends with two events.
   app->Tap("Column/Restart");
@@ -72,6 +73,15 @@ TEST_F(TicTacToeMatch, TwoPlayersEachWinAndThenDraw) {
   EXPECT_TRUE(Driver::Has("Column/Draw") && Driver::Has("Win Panel/Final Board"));
   EXPECT_FALSE(Driver::Has("Win Panel/Win Line"));
   EXPECT_EQ(ResultsCounted(), 3);
+}
+
+TEST_F(TicTacToeMatch, ASecondFingerDoesNotPlayTheOtherSidesMove) {
+  Open();
+  app->Tap("Modes/2 Players");
+  ASSERT_TRUE(WaitForTurn(*app));
+  for (int finger : {0, 1}) app->Down(PointOf({0, finger}), finger);
+  for (int finger : {0, 1}) app->Up(PointOf({0, finger}), finger);
+  EXPECT_EQ(MarksOnBoard(), 1);
 }
 
 TEST_F(TicTacToeMatch, AMatchFinishedByAHintOrByTheTimerEndsOnce) {
@@ -199,6 +209,7 @@ TEST_F(TicTacToeCampaign, AScatteredStartIsWonAndLeadsToTheNextLevel) {
   WinLevel();
   app.Shot("ttt_next");
   EXPECT_EQ(CampaignLevel(), 7);
+  EXPECT_EQ(StoredSave().DataTicTacToeCampaignSave.currentLevel, 7);
   app->Tap("Column/Next");
   EXPECT_TRUE(AwaitText("Level 7"));
   EXPECT_EQ(Match().Board()->BoardWidth(), 3);
@@ -227,6 +238,13 @@ TEST_F(TicTacToeCampaign, EveryLevelIsWonAndTheLastCanBePlayedAgain) {
   }
   EXPECT_TRUE(WaitForTurn(*app));
   EXPECT_TRUE(Driver::ShowsText("Level 60"));
+
+  // The map still opens for a player who is past its end.
+  WinLevel();
+  app->Tap("Column/Home");
+  Open();
+  app->Tap("Modes/Campaign");
+  EXPECT_TRUE(AwaitText("60/60"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "games/tic_tac_toe/fixture.h"
 #include "services/loopback_server.h"
 #include "support/analytics.h"
@@ -97,6 +99,16 @@ TEST_F(TicTacToeOnline, ChallengesComeEverMoreRarelyAndWaitForOtherPopups) {
   EXPECT_TRUE(AwaitText("Someone challenge you!", 1.5f));
 }
 
+TEST_F(TicTacToeOnline, NoChallengeComesBetweenAPressAndTheMatchItStarts) {
+  Open();
+  const Vec2 button = Driver::Get("Modes/2 Players").WorldPosition();
+  app->Down(button);
+  app->Wait(6);
+  app->Up(button);
+  EXPECT_FALSE(AwaitText("Someone challenge you!", 30));
+  EXPECT_TRUE(Shows(ScreenType::TTTGame));
+}
+
 TEST_F(TicTacToeOnline, AChallengeAfterACampaignMatchIsNoCampaignLevel) {
   Open();
   StartCampaignLevel(9);
@@ -138,6 +150,24 @@ TEST_F(TicTacToeOnline, ALostConnectionEndsTheMatchEvenIfTheFirstCheckNeverAnswe
   EXPECT_TRUE(Shows(ScreenType::TTTSelectGameMode));
   EXPECT_FALSE(Match().Board());
   EXPECT_EQ(ResultsCounted(), 0);
+}
+
+TEST_F(TicTacToeOnline, AConnectionLostDuringAPauseIsToldAfterIt) {
+  Open(BasicGameMode::_9x9);
+  FindMatch();
+  server.SetFault("/probe", ServerFault::Stall);
+  Play({Think(kHard)});
+  app->Tap("Top Bar/Button");
+  Settle();
+  server.SetFault("/probe", ServerFault::Fail);
+  for (int frame = 0; frame < 20; ++frame) {  // for the probe to notice
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    app->Step();
+  }
+  app->Tap("Popup Pause/Panel/Resume");
+  Settle();
+  EXPECT_TRUE(Q4RPopups::Stacks.empty()) << "nothing may cover the pause popup";
+  EXPECT_TRUE(AwaitConnectionLost());
 }
 
 TEST_F(TicTacToeOnline, AFailedSearchLeavesTheChoiceOfAMatchWorking) {

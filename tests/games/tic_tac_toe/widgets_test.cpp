@@ -1,5 +1,6 @@
 #include "games/tic_tac_toe/fixture.h"
 #include "games/tic_tac_toe/screens/screen_fit.h"
+#include "games/tic_tac_toe/widgets/scroll_rect_gravity.h"
 #include "platform/log.h"
 
 namespace qm::Noughtix {
@@ -80,7 +81,7 @@ TEST_F(TicTacToeWidgets, APoolHandsOutItsCopiesInOrderUntilItIsUsedUp) {
 }
 
 TEST_F(TicTacToeWidgets, EveryScreenFitsEveryShapeAndClearsANotch) {
-  for (Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1260}, Vec2i{720, 960}}) {
+  for (Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}, Vec2i{540, 1260}, Vec2i{720, 960}}) {
     app.Quit();
     app.options.size = size;
     Open();

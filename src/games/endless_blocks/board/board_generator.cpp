@@ -9,6 +9,9 @@
 namespace qm::Quarnel {
 namespace {
 
+// How far inside a cell's edge a point is safe from rounding, in board units.
+constexpr float kEdgeMargin = 0.05f;
+
 void RestoreRow(const std::vector<Ref<Block>>& row, const std::string& text) {
   std::istringstream parts(text);
   std::string status;
@@ -63,6 +66,12 @@ std::optional<Cell> BoardGenerator::CellAt(Vec2 worldPoint) const {
   const Vec2 nearest = glm::clamp(glm::round(offset / _step), 0.0f, _side - 1.0f);
   if (!Rect::Around(nearest * _step, Vec2(_blockSize)).Contains(offset)) return std::nullopt;
   return Cell{static_cast<int>(nearest.y), static_cast<int>(nearest.x)};
+}
+
+Vec2 BoardGenerator::OutOfGap(Vec2 worldPoint) const {
+  const Vec2 point = ToLocal(worldPoint);
+  const Vec2 center = _firstCenter + glm::round((point - _firstCenter) / _step) * _step;
+  return ToWorld(Rect::Around(center, Vec2(_blockSize)).Grown(-kEdgeMargin).Clamp(point));
 }
 
 }  // namespace qm::Quarnel

@@ -32,6 +32,8 @@ class BoardGenerator : public Component {
   static void SetBlockStatus(Block& block, std::string_view statusData);
   // The cell whose square holds the point; nothing in the gaps between cells and off the board.
   std::optional<Cell> CellAt(Vec2 worldPoint) const;
+  // The point itself, or for one in a gap the edge of the nearer cell: about a pixel away at most.
+  Vec2 OutOfGap(Vec2 worldPoint) const;
   void ResetGame() { DestroyChildren(); }
 
  private:

@@ -77,6 +77,10 @@ void BlockShape::OnPointerDown(const PointerEvent& event) {
 void BlockShape::OnDrag(const PointerEvent& event) {
   if (_finger != event.finger) return;
   SetWorldPosition(event.world + Vec2(0, kDragOffset));
+  // Over a gap the drop would be refused, for no reason that the player could see. The cells are a board's
+  // step apart, so clearing the first clears them all.
+  const Vec2 first = _activeBlocks.front()->WorldPosition();
+  SetWorldPosition(WorldPosition() + Game().Board().OutOfGap(first) - first);
   CheckCanPlaceShape();
 }
 
@@ -129,7 +133,6 @@ void BlockShape::StopPreview() {
 bool BlockShape::TryPlacingShape() {
   BlockEndlessUIManager& ui = *BlockEndlessUIManager::Instance();
   const auto allowed = [&](Cell cell) { return TutorialAllows(ui.TutorialStep(), cell); };
-  // The board may have shaken since the last preview.
   if (!CheckCanPlaceShape() || !std::ranges::all_of(_highlightingBlocks, allowed)) {
     StopPreview();
     return false;

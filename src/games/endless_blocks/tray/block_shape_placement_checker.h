@@ -14,11 +14,13 @@ class BlockShapePlacementChecker {
 
   // With the shape's first cell on the board cell under `worldPoint`.
   static bool CheckCanPlaceShapeAtPosition(const BlockShape& shape, Vec2 worldPoint) {
-    const Ref<Block> block = BlockShape::GetHittingBlock(worldPoint);
+    const Ref<Block> block = GetHittingBlock(worldPoint);
     const Cell first = shape.GetShape().cells.front();
     return block && GamePlay::Instance()->GetGrid().AreFree(
                         shape.GetShape().At({block->RowId() - first.row, block->ColumnId() - first.column}));
   }
+
+  static Ref<Block> GetHittingBlock(Vec2 worldPoint) { return BlockShape::GetHittingBlock(worldPoint); }
 };
 
 }  // namespace qm::Quarnel

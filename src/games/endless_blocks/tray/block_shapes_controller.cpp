@@ -21,7 +21,10 @@ void BlockShapesController::OnEnable() {
   GamePlay::OnShapePlacedEvent.Subscribe(*this, &BlockShapesController::GamePlayUI_OnShapePlacedEvent);
 }
 
-void BlockShapesController::OnDisable() { GamePlay::OnShapePlacedEvent.Unsubscribe(*this); }
+void BlockShapesController::OnDisable() {
+  GamePlay::OnShapePlacedEvent.Unsubscribe(*this);
+  StopTasks();
+}
 
 void BlockShapesController::Update() {
   if (Input::KeyPressed("L")) PopupWin::Show(WinType::Score, {}, {}, PopupSize::Long);
@@ -170,6 +173,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
 }
 
 Routine BlockShapesController::OfferReviveOrEnd() {
+  DataGameSave::SaveToLocal();  // For the best score.
   // The same placement may have reached a milestone, whose reward comes first.
   while (!Q4RPopups::Stacks.empty()) co_await NextFrame();
   if (std::exchange(BoardGenerator::IS_REVIVED, true)) {
@@ -180,7 +184,8 @@ Routine BlockShapesController::OfferReviveOrEnd() {
     LogRewardedAd(0, "reward_revive_infinity_block");
     GamePlay::Instance()->ClearBoardLinesForRescue();
   };
-  const auto giveUp = [] {
+  const auto giveUp = [this] {
+    if (!Enabled()) return;  // A closed offer counts on, even through a restart.
     ShowGameOver();
     BoardGenerator::IS_REVIVED = false;
   };

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 10> kPreviewBoard{
     "4.11..2.00",  //
     "4.11.222.3",  //
     "555.600..3",  //
-    "53336600.3",  //
+    "5333660.33",  //
 };
 
 void BuildPreview(SceneItem& card, int side) {

@@ -126,6 +126,7 @@ void BlockEndlessUIManager::CheckMilestone() {
 void BlockEndlessUIManager::AimAtNextMilestone() {
   _config = ConfigManager::GetBlockEndlessMilestoneConfig(_totalScore);
   _parts.txtMilestone->SetText(_config ? std::to_string(_config->score) : "");
+  _parts.txtReward->SetText(_config ? fmt::format("+{}", _config->reward) : "MAX");
   if (_config) {
     InitSliderValue(_totalScore, _config->score);
     Q4RGameStatics::BlockEndlessMilestonesConfig = _config;

@@ -18,7 +18,8 @@ class BlockEndlessUIManager : public Singleton<BlockEndlessUIManager> {
     Ref<Text> txtScoreProgress;
     Ref<Text> txtHighScore;
     Ref<Slider> scoreSlider;
-    Ref<Text> txtMilestone;
+    Ref<Text> txtMilestone;     // The score to reach,
+    Ref<Text> txtReward;        // and the coins for it.
     Ref<Object> groupGamePlay;  // Shakes when lines clear.
     Ref<Object> fxParent;       // As large as the board.
     Ref<Object> handTutorial;

@@ -19,7 +19,7 @@ void Celebrate(Object& header) {
   Confetti(header, {0, 0}).style.playOnEnable = true;
   Image& rays = theme::Rays(header, "Rays", Place::Top({0, 70}, {760, 760}), theme::kAmber.WithAlpha(0.22f));
   rays.SetSiblingIndex(0);
-  header.Find("Ribbon")->BringToFront();
+  for (const char* name : {"Picture", "Ribbon"}) header.Find(name)->BringToFront();
 }
 
 }  // namespace
@@ -35,9 +35,8 @@ GameScreen& BuildEndScreen(Views& views) {
   view.WinHeader = BuildHeader(column, "Win", "You Win!", theme::kViolet, "Art/Result/frog_happy.svg");
   view.DrawHeader = BuildHeader(column, "Draw", "Draw", theme::kSky, "Art/TicTacToe/draw.svg");
   view.LoseHeader = BuildHeader(column, "Lose", "You Lose!", theme::kCoral, "Art/Result/frog_sad.svg");
-  view.LocalHeader = BuildHeader(column, "Winner", "", theme::kViolet, "Art/Result/frog_happy.svg");
   Celebrate(*view.WinHeader);
-  Celebrate(*view.LocalHeader);
+  view.animEvent = screen.Add<Q4RIntroAnimationEvent>();
 
   Object& still = column.Child("Still", Place::Top({0, -880}, {0, 0}));
   still.SetScale(kStillScale);

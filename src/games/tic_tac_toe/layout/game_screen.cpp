@@ -41,6 +41,7 @@ void BuildPlayers(Object& column, MatchView& view) {
   Object& row = column.Child("Players", Place::Center({0, 0}, {kWidth, kBadgeSize.y}));
   std::tie(view.FirstPlayerMark, view.FirstPlayerText) = BuildBadge(row, "First Player", -1);
   std::tie(view.SecondPlayerMark, view.SecondPlayerText) = BuildBadge(row, "Second Player", 1);
+  view.FirstPlayerText->SetText("You");
   theme::Label(row, "Versus", Place::Center({0, 0}, {110, 80}), "VS", theme::Heading(46, theme::kMist));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/foundation.h"
 #include "games/tic_tac_toe/match/win_visualizer.h"
 #include "games/tic_tac_toe/screens/tic_tac_toe_screen_manager.h"
+#include "games/tic_tac_toe/widgets/scroll_rect_gravity.h"
 
 // The layouts of the scene's screens. Each builder notes the pieces that the controllers need in `Views`.
 namespace qm::Noughtix::layout {

@@ -112,7 +112,7 @@ GameScreen& BuildSelectScreen(Views& views) {
   views.select.StartAIGameButton = button("Play the Robot", theme::kGreen, "robot");
   views.select.StartLocalGameButton = button("2 Players", theme::kSky, "people");
   views.select.OpenMultiplayerButton = button("Online", theme::kViolet, "globe");
-  views.scene.btnCampaign = button("Campaign", theme::kCoral, "flag");
+  views.scene.btnCampaign = button("Campaign", theme::kPink, "flag");
   return screen;
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kAIOpensAbove = 0.7f;
 constexpr int kScatteredMarks = 4;
-constexpr const char* kAiTerm = "Robot";
-constexpr const char* kPlayerTerm = "Player 2";
 
 uint32_t SeedFromLocalTime() {
   const LocalTime now = Clock::LocalNow();
@@ -42,6 +40,7 @@ void LogMatch(GameMode mode, BasicGameMode board) {
 void TTTGameMode::OnCreate() {
   Random::Shared() = Random(SeedFromLocalTime());
   for (const auto& button : _view.GoBackButtons) button->AddListener(*this, [this] { GoBack(); });
+  _view.OptionsButton->AddListener(*this, [this] { OpenOptions(); });
   _view.DifficultyDropDown->Changed.Subscribe(*this, &TTTGameMode::ChangeDifficulty);
   _view.WinVisualizer->Init(*this);
 }
@@ -50,8 +49,9 @@ void TTTGameMode::StartAIGame() {
   SetGameMode(GameMode::AI);
   InitDifficulty();
   OpenScreen();
-  _currentAI.emplace();
+  GetAI();
   AssignSides();
+  GetSettings();
   SetupBoard();
   SetupPlayerNamesAndMarks();
   ConnectAI();
@@ -61,8 +61,9 @@ void TTTGameMode::StartAIGame() {
 void TTTGameMode::StartLocalGame() {
   SetGameMode(GameMode::Human);
   OpenScreen();
-  _currentAI.reset();
   AssignSides();
+  SetupLocal();
+  GetSettings();
   SetupBoard();
   SetupPlayerNamesAndMarks();
 }
@@ -122,6 +123,21 @@ void TTTGameMode::OpenScreen() {
   _view.border->Play();
 }
 
+void TTTGameMode::GetAI() {
+  _aiMove.Stop();  // it was thought up for the last match
+  _currentAI.emplace();
+}
+
+void TTTGameMode::SetupLocal() {
+  _currentAI.reset();
+  _view.DifficultyDropDown->SetActive(false);
+}
+
+void TTTGameMode::SetupOnline() {
+  GetAI();
+  _view.DifficultyDropDown->SetActive(false);
+}
+
 void TTTGameMode::AssignSides() {
   _firstCrosses = Random::Shared().Value() > 0.5f;
   if (Random::Shared().Value() > kAIOpensAbove) _isAICross = _firstCrosses;
@@ -130,11 +146,9 @@ void TTTGameMode::AssignSides() {
 }
 
 void TTTGameMode::SetupBoard() {
-  _aiMove.Stop();
   StopCountDownTimeGameplayMode();
   _matchEnded = false;
-  const GameSettings settings = ModeManager().CurrentGameSettings();
-  const int width = settings.BoardWidth;
+  const int width = _currentSettings.BoardWidth;
 
   Pooling::ObjectPooler& pooler = *_view.TilesPooler;
   pooler.DisableAllPooledObjects();
@@ -149,7 +163,7 @@ void TTTGameMode::SetupBoard() {
 
   _board = std::make_shared<GameBoard>();
   _board->GameOver = Guard([this](int result) { GameEnd(result); });
-  _board->Init(std::make_unique<TileDisplay>(std::move(tiles), width), settings, true, _firstCrosses);
+  _board->Init(std::make_unique<TileDisplay>(std::move(tiles), width), _currentSettings, true, _firstCrosses);
   if (_tttCampaignMode == TTTGameplayMode::RandomMoveStart) InitRandomMoveMode();
 }
 
@@ -168,8 +182,7 @@ void TTTGameMode::SetupWinLength() {
 void TTTGameMode::SetupPlayerNamesAndMarks() {
   _view.FirstPlayerMark->SetPicture(MarkPicture(FirstPlayerHasCrosses()));
   _view.SecondPlayerMark->SetPicture(MarkPicture(!FirstPlayerHasCrosses()));
-  _view.FirstPlayerText->SetText(_currentAI ? "You" : "Player 1");
-  _view.SecondPlayerText->SetText(_currentAI ? kAiTerm : kPlayerTerm);
+  _view.SecondPlayerText->SetText(_currentAI ? AiTerm : PlayerTerm);
   SetupWinLength();
   VisualTurn();
 }

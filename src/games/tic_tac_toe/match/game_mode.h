@@ -69,6 +69,22 @@ class TTTGameMode : public Component {
     _view.ModeManager->ChangeDifficulty(DifficultyLevel{newDifficulty});
   }
 
+  // --- The steps of a start ---
+  void SetGameMode(GameMode mode);
+  void InitDifficulty();
+  void OpenScreen();
+  void GetAI();
+  void SetupLocal();
+  void SetupOnline();
+  void AssignSides();
+  void GetSettings() { _currentSettings = ModeManager().CurrentGameSettings(); }
+  void SetupBoard();
+  void InitRandomMoveMode();
+  void SetupWinLength();
+  void SetupPlayerNamesAndMarks();
+  void ConnectAI();
+  void AIMoveFirst();
+
   // --- Leaving ---
   // The pause button.
   void GoBack();
@@ -77,6 +93,10 @@ class TTTGameMode : public Component {
   void RestartSettings() { RestartGame(); }
   void GoBackSettings() { GoBackForce(); }
   void OpenCampaign();
+
+  // Nothing to do: the scene opens the settings itself, and the first player goes by a fixed name.
+  void OpenOptions() {}
+  void UpdateUsernameFirstPlayer() {}
 
   // --- Turns (game_mode_turns.cpp) ---
   bool CanReceiveInput() const;
@@ -100,6 +120,10 @@ class TTTGameMode : public Component {
   // Empty while no match is set up.
   const std::shared_ptr<GameBoard>& Board() const { return _board; }
 
+  // The second player's name in a match of two, and against the AI.
+  static constexpr const char* PlayerTerm = "Friend";
+  static constexpr const char* AiTerm = "Robot";
+
   bool IsCampaign = false;
   // The player has let go of the board at least once in this match.
   bool IsPlayerPlayed = false;
@@ -114,20 +138,12 @@ class TTTGameMode : public Component {
   void Update() override { _view.OptionsButton->Interactable = !_inputBlocked; }
 
  private:
-  void SetGameMode(GameMode mode);
-  void InitDifficulty();
-  void OpenScreen();
-  void AssignSides();
-  void SetupBoard();
-  void InitRandomMoveMode();
-  void SetupWinLength();
-  void SetupPlayerNamesAndMarks();
   std::string Title() const;
-  void ConnectAI();
 
   bool FirstPlayerHasCrosses() const { return _currentAI ? !_isAICross : _firstCrosses; }
   bool IsFirstPlayersTurn() const { return _board->IsCrossTurn() == FirstPlayerHasCrosses(); }
-  void AIMoveFirst();
+  void AIPlayerPlayLoop(int row, int column);
+  void Player2PlayerPlayLoop(int row, int column);
   void AfterPlayersMove(PlayResult result);
   void PlayAI();
   void ScheduleAI(float delay);
@@ -140,16 +156,19 @@ class TTTGameMode : public Component {
 
   Routine TryToFindMatchOnline(bool isRematch, bool isPlayerAcceptRematch, bool isChallenge);
   void SetupOnlineGameAI(bool isRematch);
+  void SetupPlayerNamesAndMarksOnline(bool isRematch);
   Routine RematchDelay(Answer onRematch);
   Routine CountDownChallenge();
   void OnPlayChallenge(bool isAccept);
   void CheckConnection();
+  Routine AwaitConnection();
   void HasConnection(bool hasConn);
   void ToggleLoading(bool toggle, const std::string& text);
 
   MatchView _view;
   std::shared_ptr<GameBoard> _board;
   std::optional<TTTAI> _currentAI;
+  GameSettings _currentSettings;
   GameMode _gameMode = GameMode::AI;
   TTTGameplayMode _tttCampaignMode = TTTGameplayMode::Normal;
   int _campaignLevel = 0;
@@ -166,6 +185,11 @@ class TTTGameMode : public Component {
   Task _turnTimer;
   Task _connectionCheck;
   Task _countDownChallenge;
+};
+
+// A board kept on a scene object. The matches do not use it: each has a board of its own.
+struct TicTacToeManager : Component {
+  GameBoard Board;
 };
 
 }  // namespace qm::Noughtix

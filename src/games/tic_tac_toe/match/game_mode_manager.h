@@ -9,16 +9,25 @@ namespace qm::Noughtix {
 // The board size and the AI level of the next match, and what they stand for. Nothing here is saved.
 class GameModeManager : public Component {
  public:
+  static constexpr GameSettings _3x3Settings = k3x3;
+  static constexpr GameSettings _6x6Settings = k6x6;
+  static constexpr GameSettings _9x9Settings = k9x9;
+  static constexpr GameSettings _11x11Settings = k11x11;
+  static constexpr AIDifficultySettings EasyDifficulty = kEasy;
+  static constexpr AIDifficultySettings MediumDifficulty = kMedium;
+  static constexpr AIDifficultySettings HardDifficulty = kHard;
+
   static constexpr GameSettings Settings(BasicGameMode mode) {
     switch (mode) {
-      case BasicGameMode::_6x6: return k6x6;
-      case BasicGameMode::_9x9: return k9x9;
-      case BasicGameMode::_11x11: return k11x11;
-      default: return k3x3;
+      case BasicGameMode::_6x6: return _6x6Settings;
+      case BasicGameMode::_9x9: return _9x9Settings;
+      case BasicGameMode::_11x11: return _11x11Settings;
+      default: return _3x3Settings;
     }
   }
   static constexpr AIDifficultySettings AISettings(DifficultyLevel level) {
-    return level == DifficultyLevel::Hard ? kHard : level == DifficultyLevel::Medium ? kMedium : kEasy;
+    if (level == DifficultyLevel::Hard) return HardDifficulty;
+    return level == DifficultyLevel::Medium ? MediumDifficulty : EasyDifficulty;
   }
 
   GameSettings CurrentGameSettings() const { return Settings(CurrentGameMode); }

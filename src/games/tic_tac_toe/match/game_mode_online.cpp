@@ -15,7 +15,8 @@ constexpr float kRejectionSeconds = 2;
 void TTTGameMode::StartOnlineGameAI(bool isRematch, bool isPlayerAcceptRematch, bool isChallenge) {
   LeaveCampaign();
   SetGameMode(GameMode::OnlineAI);
-  _currentAI.emplace();
+  SetupOnline();
+  GetSettings();
   SetupBoard();
   StartRoutine(TryToFindMatchOnline(isRematch, isPlayerAcceptRematch, isChallenge));
 }
@@ -36,11 +37,15 @@ Routine TTTGameMode::TryToFindMatchOnline(bool isRematch, bool isPlayerAcceptRem
 
 void TTTGameMode::SetupOnlineGameAI(bool isRematch) {
   AssignSides();
+  SetupPlayerNamesAndMarksOnline(isRematch);
+  ConnectAI();
+  AIMoveFirst();
+}
+
+void TTTGameMode::SetupPlayerNamesAndMarksOnline(bool isRematch) {
   SetupPlayerNamesAndMarks();
   if (!isRematch) AIOnlineSaveName = NameGenerator::GetUserName();
   _view.SecondPlayerText->SetPlainText(AIOnlineSaveName);
-  ConnectAI();
-  AIMoveFirst();
 }
 
 Routine TTTGameMode::RematchDelay(Answer onRematch) {
@@ -67,8 +72,11 @@ void TTTGameMode::InitChallenge() {
 Routine TTTGameMode::CountDownChallenge() {
   co_await Seconds(static_cast<float>(_countDownMultiplier) *
                    static_cast<float>(GameRemoteConfigValues::tictactoe_challenge_cooldown_show_popup));
-  // Accepting would start a match underneath whatever the player is reading.
-  while (!Q4RPopups::Stacks.empty() || _view.connectionLostScreen->IsShown()) co_await Seconds(1);
+  // Accepting would start a match underneath whatever the player is reading, and a finger that is on a
+  // button would start one underneath the challenge.
+  while (!Q4RPopups::Stacks.empty() || _view.connectionLostScreen->IsShown() || Input::Held()) {
+    co_await Seconds(1);
+  }
   PopupRematch::ShowChallenge(Guard([this](bool isAccept) { OnPlayChallenge(isAccept); }));
   _countDownMultiplier = std::min<int64_t>(_countDownMultiplier * 2, std::numeric_limits<int>::max());
 }
@@ -78,9 +86,15 @@ void TTTGameMode::OnPlayChallenge(bool isAccept) {
 }
 
 void TTTGameMode::CheckConnection() {
-  if (_connectionCheck.Running()) return;
-  _connectionCheck =
-      StartRoutine(OnlineManager::CheckInternetConnection([this](bool hasConn) { HasConnection(hasConn); }));
+  if (!_connectionCheck.Running()) _connectionCheck = StartRoutine(AwaitConnection());
+}
+
+Routine TTTGameMode::AwaitConnection() {
+  bool hasConn = false;
+  co_await OnlineManager::CheckInternetConnection([&hasConn](bool answer) { hasConn = answer; });
+  // The probes run on through a pause, when the notice could not fade in but would cover the pause popup.
+  while (_isPause) co_await NextFrame();
+  HasConnection(hasConn);
 }
 
 void TTTGameMode::HasConnection(bool hasConn) {

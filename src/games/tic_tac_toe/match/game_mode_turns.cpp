@@ -10,6 +10,11 @@ namespace {
 constexpr float kPlentyOfTime = 0.7f;
 constexpr float kSomeTime = 0.4f;
 
+int UrgencyOf(float shareLeft) {
+  if (shareLeft > kPlentyOfTime) return 0;
+  return shareLeft > kSomeTime ? 1 : 2;
+}
+
 }  // namespace
 
 bool TTTGameMode::CanReceiveInput() const {
@@ -19,7 +24,15 @@ bool TTTGameMode::CanReceiveInput() const {
 
 void TTTGameMode::PlayerPlay(int row, int column) {
   if (_matchEnded) return;
-  AfterPlayersMove(_board->PlayerPlay(row, column, _currentAI ? !_isAICross : _board->IsCrossTurn()));
+  _currentAI ? AIPlayerPlayLoop(row, column) : Player2PlayerPlayLoop(row, column);
+}
+
+void TTTGameMode::AIPlayerPlayLoop(int row, int column) {
+  AfterPlayersMove(_board->PlayerPlay(row, column, !_isAICross));
+}
+
+void TTTGameMode::Player2PlayerPlayLoop(int row, int column) {
+  AfterPlayersMove(_board->PlayerPlay(row, column, _board->IsCrossTurn()));
 }
 
 void TTTGameMode::Hint() {
@@ -102,9 +115,7 @@ Routine TTTGameMode::StartTimeGameplayMode() {
     if (_isPause) continue;
     left -= Time::Delta();
     bar->fillAmount = left > 0 ? left / seconds : 0;
-    bar->SetPicture(_view.sprTimeProgress[bar->fillAmount > kPlentyOfTime ? 0
-                                          : bar->fillAmount > kSomeTime   ? 1
-                                                                          : 2]);
+    bar->SetPicture(_view.sprTimeProgress[UrgencyOf(bar->fillAmount)]);
   } while (left > 0 || _isPause);
   AfterPlayersMove(_board->PlayRandomMove(_board->IsCrossTurn()));
 }

@@ -18,13 +18,18 @@ std::optional<Spot> GridButton::SpotAt(Vec2 worldPoint) const {
   return Spot{_gridWidth - 1 - cell.y, cell.x};
 }
 
-void GridButton::ShowVisual(const PointerEvent& event) {
+void GridButton::Follow(const PointerEvent& event) {
   if (!_gameMode) return;
   if (!_gameMode->CanReceiveInput()) return HideVisual();
   const auto spot = SpotAt(event.world);
-  if (!spot || spot == _last) return;
-  _last = spot;
-  _gameMode->Board()->ShowVisual(spot->row, spot->column);
+  if (spot && spot != _last) ShowVisual(spot->column, spot->row);
+}
+
+void GridButton::PlaceMark(int x, int y) { _gameMode->PlayerPlay(y, x); }
+
+void GridButton::ShowVisual(int x, int y) {
+  _last = Spot{y, x};
+  _gameMode->Board()->ShowVisual(y, x);
 }
 
 void GridButton::HideVisual() {
@@ -38,7 +43,7 @@ void GridButton::OnPointerUp(const PointerEvent& event) {
   if (event.cancelled) return;
   _gameMode->IsPlayerPlayed = true;
   const auto spot = SpotAt(event.world);
-  if (spot && _gameMode->CanReceiveInput()) _gameMode->PlayerPlay(spot->row, spot->column);
+  if (spot && _gameMode->CanReceiveInput()) PlaceMark(spot->column, spot->row);
 }
 
 }  // namespace qm::Noughtix

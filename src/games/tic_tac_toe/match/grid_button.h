@@ -16,16 +16,20 @@ class GridButton : public Component, public PointerHandler, public DragHandler {
   void Init(TTTGameMode& gameMode, int width);
   void ResetLastPos() { _last.reset(); }
 
-  void OnPointerDown(const PointerEvent& event) override { ShowVisual(event); }
-  void OnBeginDrag(const PointerEvent& event) override { ShowVisual(event); }
-  void OnDrag(const PointerEvent& event) override { ShowVisual(event); }
+  // `x` is the column and `y` the row.
+  void PlaceMark(int x, int y);
+  void ShowVisual(int x, int y);
+  void HideVisual();
+
+  void OnPointerDown(const PointerEvent& event) override { Follow(event); }
+  void OnBeginDrag(const PointerEvent& event) override { Follow(event); }
+  void OnDrag(const PointerEvent& event) override { Follow(event); }
   // The end of a drag comes with a pointer-up, so this alone plays the move.
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
   std::optional<Spot> SpotAt(Vec2 worldPoint) const;
-  void ShowVisual(const PointerEvent& event);
-  void HideVisual();
+  void Follow(const PointerEvent& event);
 
   Ref<TTTGameMode> _gameMode;
   int _gridWidth = 3;

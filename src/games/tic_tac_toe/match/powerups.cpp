@@ -23,8 +23,8 @@ TTTPowerups::TTTPowerups(const PowerupView& undo, const PowerupView& hint) : _un
 }
 
 void TTTPowerups::Update() {
-  _undo.button->Interactable = IsUndoAvailable();
-  _hint.button->Interactable = IsHintAvailable();
+  UndoButton().Interactable = IsUndoAvailable();
+  HintButton().Interactable = IsHintAvailable();
 }
 
 bool TTTPowerups::IsHintAvailable() const { return GameMode->CanReceiveInput(); }

@@ -22,13 +22,16 @@ class TTTPowerups : public Component {
   void Undo();
   void Hint();
   void UpdateUndosAndHints();
-  // For whoever adds to the stock.
+  // The stock is never refilled here; whoever adds to it calls the last two.
+  void RefillUndos() {}
+  void RefillHints() {}
   void RewardUndos() { UpdateUndosAndHints(); }
   void RewardHints() { UpdateUndosAndHints(); }
   bool IsUndoAvailable() const;
   bool IsHintAvailable() const;
 
   JuicyButton& UndoButton() const { return *_undo.button; }
+  JuicyButton& HintButton() const { return *_hint.button; }
 
   Ref<TTTGameMode> GameMode;
 

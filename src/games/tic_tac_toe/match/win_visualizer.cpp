@@ -16,10 +16,11 @@ constexpr float kAdmireSeconds = 1;
 constexpr float kDrawCopySeconds = 0.5f;  // lets the last mark finish popping in
 constexpr float kClearSeconds = 0.75f;
 constexpr float kInvitationSeconds = 2;
+constexpr int kRewardEvent = 1;
 
-// For a win of noughts, and of crosses.
-constexpr WinLineColors kLineColors[] = {{Color::Rgb(0x45aaff), Color::Rgb(0x86c8ff)},
-                                         {Color::Rgb(0xff6b6b), Color::Rgb(0xff9c9c)}};
+// For a win of noughts, and of crosses. Neither is the colour of the marks that it runs over.
+constexpr WinLineColors kLineColors[] = {{theme::kLime, Color::Rgb(0xb4ee96)},
+                                         {theme::kAmber, Color::Rgb(0xffd985)}};
 
 // The campaign level that the player has reached, while there is one.
 std::optional<TicTacToeCampaignConfig> ReachedLevel() {
@@ -37,6 +38,11 @@ TTTWinVisualizer::TTTWinVisualizer(EndView view) : _view(std::move(view)) {
   _view.NextLevelButton->AddListener(*this, [this] { OnNextLevel(); });
   _view.txtRematch->AddListener(*this, [this] { OnOnlineRematch(); });
   _view.WinLine->SetActive(false);
+}
+
+void TTTWinVisualizer::Init(TTTGameMode& gameMode) {
+  _gameMode = gameMode;
+  _view.animEvent->AddEvent(kRewardEvent, Guard([this] { OnReward(); }));
 }
 
 float TTTWinVisualizer::LineWidth(BasicGameMode mode) {
@@ -62,13 +68,20 @@ void TTTWinVisualizer::ShowWin(int result, const std::vector<Spot>& marks, Spot 
                            backwards ? marks.front() : marks.back()));
 }
 
+void TTTWinVisualizer::ResetHeaders() {
+  for (const auto& header : {_view.WinHeader, _view.DrawHeader, _view.LoseHeader}) header->SetActive(false);
+}
+
 void TTTWinVisualizer::ShowHeader(int playerResult) {
+  ResetHeaders();
+  if (playerResult >= 0) return (playerResult > 0 ? _view.WinHeader : _view.DrawHeader)->SetActive(true);
+  _view.LoseHeader->SetActive(true);
+  // With two at the screen, one of those who read it has won.
   const bool local = _gameMode->CurrentGameMode() == GameMode::Human;
-  _view.WinHeader->SetActive(!local && playerResult > 0);
-  _view.LoseHeader->SetActive(!local && playerResult < 0);
-  _view.DrawHeader->SetActive(playerResult == 0);
-  _view.LocalHeader->SetActive(local && playerResult != 0);
-  _view.LocalHeader->GetInChildren<Text>()->SetText(playerResult > 0 ? "Player 1 Wins!" : "Player 2 Wins!");
+  _view.LoseHeader->GetInChildren<Text>()->SetText(local ? std::string(TTTGameMode::PlayerTerm) + " Wins!"
+                                                         : "You Lose!");
+  _view.LoseHeader->Find("Picture")->Get<Image>()->SetPicture(local ? "Art/Result/frog_happy.svg"
+                                                                    : "Art/Result/frog_sad.svg");
 }
 
 Routine TTTWinVisualizer::DrawWinLine(int result, Spot from, Spot to) {
@@ -144,7 +157,10 @@ Routine TTTWinVisualizer::InviteToRematch() {
 
 void TTTWinVisualizer::AdvanceCampaign() {
   const bool advances = _gameMode->IsCampaign && _lastPlayerResult > 0;
-  if (advances) ++DataGameSave::data.DataTicTacToeCampaignSave.currentLevel;
+  if (advances) {
+    ++DataGameSave::data.DataTicTacToeCampaignSave.currentLevel;
+    DataGameSave::SaveToLocal();
+  }
   // With the campaign finished there is no next level, and playing again is the way on.
   const bool hasNext = advances && ReachedLevel();
   _view.NextLevelButton->SetActive(hasNext);

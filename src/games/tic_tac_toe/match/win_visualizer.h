@@ -4,6 +4,7 @@
 #include "games/tic_tac_toe/rules/line.h"
 #include "games/tic_tac_toe/widgets/juicy_button.h"
 #include "games/tic_tac_toe/widgets/scale_connectors.h"
+#include "services/startup/intro.h"
 
 namespace qm::Noughtix {
 
@@ -12,6 +13,16 @@ class TTTGameMode;
 struct WinLineColors {
   Color EdgeColor;
   Color InnerColor;
+};
+
+// Further looks that a win line could be given. The scene has one of each, built in.
+struct WinParticleColors {
+  Color ParticleColor;
+  Color TrailColor;
+};
+struct WinLineWidths {
+  float EdgeWidth = 0;
+  float InnerWidth = 0;
 };
 
 // What the scene lays out for the end of a match.
@@ -27,7 +38,7 @@ struct EndView {
   Ref<Object> WinHeader;
   Ref<Object> DrawHeader;
   Ref<Object> LoseHeader;
-  Ref<Object> LocalHeader;  // names the winner of two players, neither of whom is "you"
+  Ref<Q4RIntroAnimationEvent> animEvent;
   Ref<JuicyButton> HomeButton;
   Ref<JuicyButton> RestartButton;
   Ref<JuicyButton> NextLevelButton;
@@ -40,7 +51,7 @@ class TTTWinVisualizer : public Component {
  public:
   explicit TTTWinVisualizer(EndView view);
 
-  void Init(TTTGameMode& gameMode) { _gameMode = gameMode; }
+  void Init(TTTGameMode& gameMode);
 
   // `result` is the board's verdict and `playerResult` the same from the player's side: 1, 0 or -1.
   void ShowWin(int result, const std::vector<Spot>& marks, Spot lastMark, int playerResult);
@@ -53,12 +64,16 @@ class TTTWinVisualizer : public Component {
   void OnOnlineRematchSuccess(bool isAccept);
   void OnAcceptOnlineRematch(bool isAccept);
   void ShowRateUs();
+  // A match pays nothing, and the line alone singles the winning marks out.
+  void OnReward() {}
+  void HighlightMark(Spot /*pos*/) {}
 
   static float LineWidth(BasicGameMode mode);
 
   float LineTime = 0.4f;
 
  private:
+  void ResetHeaders();
   void ShowHeader(int playerResult);
   Routine DrawWinLine(int result, Spot from, Spot to);
   void ShowEndScreen();

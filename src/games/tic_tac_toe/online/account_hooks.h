@@ -29,7 +29,10 @@ class FireBaseClass : public Component {
   static inline const PerRun kReset{shared};
 
   Event<> OnFirebaseConnected;
+  Event<> FireAuthCompleted;
   bool IsFirebaseConnected = false;
+  std::string googleAuthCode;
+  bool Logging = true;
 };
 
 class PlayReviewManager : public Component {

@@ -31,6 +31,9 @@ class OnlineManager : public Component {
 
   static inline Ref<OnlineManager> shared;
   static inline const PerRun kReset{shared};
+
+  // Never raised: the answer goes to whoever asked.
+  Event<> OnDisconnect;
 };
 
 // Tells the player why the match has ended. It sits on a GameScreen.

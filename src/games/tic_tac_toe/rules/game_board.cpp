@@ -72,7 +72,10 @@ void GameBoard::InitialiseBoard() {
   }
 }
 
-void GameBoard::CreateLineBoard() { _lineBoard.Create(_boardWidth, WinningLength); }
+void GameBoard::CreateLineBoard() {
+  _lineBoard.Init(*this);
+  _lineBoard.Create();
+}
 
 bool GameBoard::IsOnBoard(int row, int col) const {
   return row >= 0 && row < _boardWidth && col >= 0 && col < _boardWidth;

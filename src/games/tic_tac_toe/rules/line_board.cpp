@@ -2,20 +2,26 @@
 
 #include <algorithm>
 
+#include "games/tic_tac_toe/rules/game_board.h"
+
 namespace qm::Noughtix {
 
 void LineTile::AddLine(int line) {
   if (std::ranges::find(Lines, line) == Lines.end()) Lines.push_back(line);
 }
 
-void LineBoard::Create(int boardWidth, int winLength) {
-  _boardWidth = boardWidth;
+void LineBoard::Init(const GameBoard& board) {
+  _boardWidth = board.BoardWidth();
+  _winLength = board.WinningLength;
+}
+
+void LineBoard::Create() {
   _lineTiles.clear();
   _lines.clear();
-  for (int row = 0; row < boardWidth; ++row) {
-    for (int col = 0; col < boardWidth; ++col) _lineTiles.push_back({row, col});
+  for (int row = 0; row < _boardWidth; ++row) {
+    for (int col = 0; col < _boardWidth; ++col) _lineTiles.emplace_back().Init(row, col);
   }
-  GenerateLines(boardWidth, winLength);
+  GenerateLines(_boardWidth, _winLength);
 }
 
 void LineBoard::GenerateLines(int boardWidth, int winLength) {

@@ -6,8 +6,11 @@
 
 namespace qm::Noughtix {
 
+class GameBoard;
+
 // A cell and the lines through it, as indices into the line board's list.
 struct LineTile {
+  void Init(int row, int col) { *this = {row, col}; }
   void AddLine(int line);
 
   int Row = 0;
@@ -21,7 +24,9 @@ struct LineTile {
 // `maxDiff` below the best; none means that the zone is empty.
 class LineBoard {
  public:
-  void Create(int boardWidth, int winLength);
+  // Takes the board's measures, from which Create builds the tiles and the lines.
+  void Init(const GameBoard& board);
+  void Create();
 
   // `mark` is kCross, kNought, or kNobody to take a mark back.
   void PlayMark(int row, int col, int mark);
@@ -47,6 +52,7 @@ class LineBoard {
   std::vector<int> Best(const std::vector<int>& scores, float maxDiff) const;
 
   int _boardWidth = 0;
+  int _winLength = 0;
   std::vector<Line> _lines;
   std::vector<LineTile> _lineTiles;
 };

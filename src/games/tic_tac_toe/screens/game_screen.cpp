@@ -14,7 +14,7 @@ const char* TriggerOf(ScreenTransition transition) { return kTriggers[static_cas
 }  // namespace
 
 void GameScreen::EnsureAllComponents() {
-  GetOrAdd<Canvas>();
+  Extensions::EnsureComponent(*this, _canvas);
   EnsureAnimator();
 }
 

@@ -1,8 +1,25 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "games/tic_tac_toe/widgets/button_attribute.h"
 
 namespace qm::Noughtix {
+
+namespace Extensions {
+
+// Gives the component's object a T unless it has one.
+template <class T>
+T& EnsureComponent(Component& component) {
+  return component.GetOrAdd<T>();
+}
+
+// The same, and points an empty `output` at it.
+template <class T>
+void EnsureComponent(Component& component, Ref<T>& output) {
+  if (!output) output = EnsureComponent<T>(component);
+}
+
+}  // namespace Extensions
 
 enum class ScreenTransition { Show = 0, Hide = 1, Idle = 2 };
 
@@ -24,12 +41,16 @@ class GameScreen : public Component {
 
   // For developers: brings this screen up, through the screen manager if that lists it.
   void SelectScreen();
+  static constexpr ButtonAttribute selectScreen{"SelectScreen"};
 
   Animator& GetAnimator();
-  Ref<Canvas> GetCanvas() const { return Get<Canvas>(); }
+  Ref<Canvas> GetCanvas() const { return _canvas ? _canvas : Get<Canvas>(); }
 
   std::vector<Ref<GameScreen>> Children;
   float TransitionTime;
+  // Never raised; to hear of a screen's leaving, pass an action to Hide.
+  Event<> OnShow;
+  Event<> OnHide;
 
  protected:
   void OnCreate() override { EnsureAllComponents(); }
@@ -40,6 +61,7 @@ class GameScreen : public Component {
   void Pose(float presence, bool visible, bool takesPointers);
   Routine DelayAction(Action action, float delay);
 
+  Ref<Canvas> _canvas;
   Action _onHide;
 };
 

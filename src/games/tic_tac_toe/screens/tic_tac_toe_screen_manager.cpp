@@ -1,15 +1,13 @@
 #include "games/tic_tac_toe/screens/tic_tac_toe_screen_manager.h"
 
-#include "platform/links.h"
 #include "services/ads/ad_manager.h"
 #include "shell/shell.h"
 
-namespace qm::Noughtix {
+namespace qm {
 namespace {
 
 constexpr float kTabletScale = 0.9f;
 constexpr float kTabletSpacing = 50;
-constexpr int kDifficultyLevels = 3;
 
 }  // namespace
 
@@ -59,28 +57,4 @@ void TicTacToeScreenManager::OnTurnOffUI() {
   for (const auto& root : _view.uiGameplayRoot) root->SetGroupAlpha(_isTurnOffUI ? 0 : 1);
 }
 
-TTTGameMode& TicTacToeGameSelect::Prepare(int boardIndex) {
-  _gameMode->LeaveCampaign();
-  _gameMode->SelectBoardType(BasicGameMode{boardIndex});
-  return *_gameMode;
-}
-
-void TicTacToeGameSelect::StartAIGame() {
-  const auto onPlay = [this, board = _boardSelector->CurrentlySelectedIndex](int level) {
-    _gameMode->ChangeDifficulty(level);
-    Prepare(board).StartAIGame();
-  };
-  PopupChooseDifficulty::Show(Guard(onPlay), kDifficultyLevels);
-}
-
-void TicTacToeGameSelect::StartLocalGame() {
-  Prepare(_boardSelector->CurrentlySelectedIndex).StartLocalGame();
-}
-
-void TicTacToeGameSelect::StartOnlineGame() {
-  Prepare(_boardSelector->CurrentlySelectedIndex).StartOnlineGameAI(false, false, false);
-}
-
-void TicTacToeGameSelect::OpenPrivacyPolicy() { Links::Open(Q4RSDKSettings::Load().PrivacyPolicy); }
-
-}  // namespace qm::Noughtix
+}  // namespace qm

@@ -2,7 +2,6 @@
 
 #include "foundation/core/singleton.h"
 #include "games/tic_tac_toe/match/game_mode.h"
-#include "games/tic_tac_toe/widgets/scroll_rect_gravity.h"
 
 namespace qm::Noughtix {
 
@@ -21,10 +20,14 @@ struct SceneView {
   std::array<Gradient, 2> SpriteBg;  // from top to bottom: for the choice of a match, and for play
 };
 
+}  // namespace qm::Noughtix
+
+namespace qm {
+
 // Starts the scene, and works its background and the buttons that lead out of it.
 class TicTacToeScreenManager : public Singleton<TicTacToeScreenManager> {
  public:
-  TicTacToeScreenManager(SceneView view, TTTGameMode& gameMode)
+  TicTacToeScreenManager(Noughtix::SceneView view, Noughtix::TTTGameMode& gameMode)
       : _view(std::move(view)), _tttGameMode(gameMode) {}
 
   void OnStartGame();
@@ -37,7 +40,7 @@ class TicTacToeScreenManager : public Singleton<TicTacToeScreenManager> {
   void CheckRemoveAds();
   void FitResoIpad();
 
-  TTTGameMode& GetTTTGameMode() const { return *_tttGameMode; }
+  Noughtix::TTTGameMode& GetTTTGameMode() const { return *_tttGameMode; }
 
  protected:
   void OnStart() override;
@@ -45,27 +48,9 @@ class TicTacToeScreenManager : public Singleton<TicTacToeScreenManager> {
  private:
   void SetBackground(int index);
 
-  SceneView _view;
-  Ref<TTTGameMode> _tttGameMode;
+  Noughtix::SceneView _view;
+  Ref<Noughtix::TTTGameMode> _tttGameMode;
   bool _isTurnOffUI = true;
 };
 
-// The choice of a match: each button starts one on the board that the carousel shows.
-class TicTacToeGameSelect : public Component {
- public:
-  TicTacToeGameSelect(TTTGameMode& gameMode, ScrollRectGravity& boardSelector)
-      : _gameMode(gameMode), _boardSelector(boardSelector) {}
-
-  void StartAIGame();
-  void StartLocalGame();
-  void StartOnlineGame();
-  static void OpenPrivacyPolicy();
-
- private:
-  TTTGameMode& Prepare(int boardIndex);
-
-  Ref<TTTGameMode> _gameMode;
-  Ref<ScrollRectGravity> _boardSelector;
-};
-
-}  // namespace qm::Noughtix
+}  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "games/tic_tac_toe/widgets/button_attribute.h"
 #include "games/tic_tac_toe/widgets/object_pooler.h"
 
 // Small components that dress the scene and have no say in a match.
@@ -15,6 +16,8 @@ class BGGenerator : public Component {
   // Fits the cells to the width, and returns the space that each takes.
   float Resize();
   static Vec2 GetScreenSize() { return Screen::Size(); }
+
+  static constexpr ButtonAttribute generate{"Generate"};
 
   bool StartSetupGame = true;
   bool ResizeOnResize = false;

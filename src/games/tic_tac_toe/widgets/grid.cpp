@@ -8,9 +8,9 @@ namespace {
 enum TileChild { kEmptyLook, kPreview, kCrossLook, kNoughtLook };
 
 constexpr Color kCellColor = Color::Rgb(0x262060);
-constexpr Color kFreshCellColor = Color::Rgb(0x6f5fe0);
+constexpr Color kLatestCellColor = Color::Rgb(0x4d40ad);
 constexpr float kPopSeconds = 0.22f;
-constexpr float kFreshSeconds = 1.2f;  // long enough to see where the opponent played on a large board
+constexpr float kDimSeconds = 0.3f;
 constexpr float kPreviewAlpha = 0.45f;
 
 // A square in the middle of a cell of any size.
@@ -56,8 +56,9 @@ void TileDisplay::ShowPlaced(Spot spot, Mark mark) {
   Sounds::PlaySound(Sounds::Sfx_TicTacToe_Click);
   Object& tile = Tile(spot);
   tile.ChildAt(kEmptyLook).SetActive(false);
-  tile.Get<Image>()->SetColor(kFreshCellColor);
-  tile.TweenColor(tile, kCellColor, kFreshSeconds).Ease(Ease::InOutSine);
+  if (_latest && _latest != Ref<Object>(tile)) _latest->TweenColor(_latest, kCellColor, kDimSeconds);
+  _latest = tile;
+  tile.Get<Image>()->SetColor(kLatestCellColor);
 
   Object& look = tile.ChildAt(mark == Mark::X ? kCrossLook : kNoughtLook);
   look.SetActive(true);

@@ -27,7 +27,8 @@ class TTTGrid : public Component {
   int _boardWidth = 3;
 };
 
-// A board's cell objects, row by row, as the board sees them.
+// A board's cell objects, row by row, as the board sees them. The cell of the latest mark stays lit, so that
+// the opponent's move can be found on a large board.
 class TileDisplay : public BoardDisplay {
  public:
   // The template of a cell: its children are the empty look, the preview, the cross and the nought.
@@ -45,6 +46,7 @@ class TileDisplay : public BoardDisplay {
 
   std::vector<Ref<Object>> _tiles;
   int _width;
+  Ref<Object> _latest;
 };
 
 Picture MarkPicture(bool cross);

@@ -13,6 +13,8 @@ class JuicyButton : public Component, public PointerHandler, public DragHandler 
   void RemoveListener(const Tracked& owner) { clicked.Unsubscribe(owner); }
   void RemoveAllListeners() { clicked.Clear(); }
   void StopAllAnimations() { _animation = Animation::None; }
+  // A button has no sound of its own besides the tap of its release.
+  void PlaySound() {}
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

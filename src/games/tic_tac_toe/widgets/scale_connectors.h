@@ -28,6 +28,7 @@ class ScaleConnectors : public Component {
   int BoardSize = 3;
   Color EdgeLineColor;
   Color InnerLineColor;
+  Color BGColor = Color::White();  // without effect: the background stroke has fixed colours
   float EdgeLineWidth = 14;
   float InnerLineWidth = 4;
   // Of the background stroke; a menu's line keeps the width it was built with.
