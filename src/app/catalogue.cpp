@@ -33,6 +33,7 @@
 #endif
 
 #ifdef QM_GAME_air_hockey
+#include "games/air_hockey/air_hockey_scene.h"
 #endif
 
 #ifdef QM_GAME_hexa_fall
@@ -77,6 +78,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_air_hockey
+  AirHockey::RegisterScene();
 #endif
 
 #ifdef QM_GAME_hexa_fall

@@ -52,7 +52,9 @@ void Particles::EmitAt(Vec2 position, float unit) {
 }
 
 void Particles::EmitDue(float seconds, float unit) {
-  const Vec2 now = WorldPosition();
+  // Where it is drawn, or the trail of a body would run ahead of the body.
+  Vec2 now = WorldPosition();
+  for (Ref<Object> object = Obj(); object; object = object->Parent()) now += object->GetDrawnPose().offset;
   const Vec2 before = std::exchange(_lastPosition, now).value_or(now);
   for (; _waiting > 0; --_waiting) EmitAt(style.worldSpace ? now : Vec2(0), unit);
   if (!_playing) return;

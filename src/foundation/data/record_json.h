@@ -15,7 +15,7 @@
 #include "platform/json.h"
 
 // Turns records (see QM_RECORD) into JSON and back. A member may be a number, flag, enum, text or record, or
-// an optional, a vector or a map from int of those.
+// an optional, a vector or a map from int or text of those.
 namespace qm::record {
 
 using Json = OrderedJson;
@@ -57,7 +57,7 @@ Json ToJson(const T& value) {
     return array;
   } else if constexpr (kIs<T, std::map>) {
     Json object = Json::object();
-    for (const auto& [key, item] : value) object[std::to_string(key)] = ToJson(item);
+    for (const auto& [key, item] : value) object[fmt::to_string(key)] = ToJson(item);
     return object;
   } else {
     return Json(value);
@@ -96,7 +96,7 @@ class Reader {
       value.clear();
       for (auto entry = json.begin(); entry != json.end(); ++entry) {
         const std::string place = where + "." + entry.key();
-        const auto key = ParseKey(entry.key(), place);
+        const auto key = ReadKey<typename T::key_type>(entry.key(), place);
         typename T::mapped_type item{};
         if (key && Read(entry.value(), item, place)) value[*key] = std::move(item);
       }
@@ -128,6 +128,15 @@ class Reader {
   static bool Fits(const Json& json) {
     if (json.is_number_unsigned()) return std::in_range<T>(json.get<uint64_t>());
     return json.is_number_integer() && std::in_range<T>(json.get<int64_t>());
+  }
+
+  template <class Key>
+  std::optional<Key> ReadKey(const std::string& text, const std::string& where) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+      return text;
+    } else {
+      return ParseKey(text, where);
+    }
   }
 
   std::optional<int> ParseKey(std::string_view text, const std::string& where) {
