@@ -18,3 +18,4 @@
 #include "shell/prices.h"
 #include "shell/rewarded_ad.h"
 #include "shell/screen/chapter_screen_manager.h"
+#include "shell/screen/puzzle_table.h"

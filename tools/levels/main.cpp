@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "levels/command.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +14,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& help) {
     return app.exit(help);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "quillmarsh-levels: {}\n", error.what());
+    // The text may quote an argument, and must stay one line whatever that holds.
+    std::string line = error.what();
+    std::ranges::replace(line, '\n', ' ');
+    fmt::print(stderr, "quillmarsh-levels: {}\n", line);
     return kBadInput;
   }
   return 0;

@@ -5,6 +5,13 @@
 #include "services/analytics/analytics_manager.h"
 
 namespace qm::blocks {
+namespace {
+
+// The board shrinks on the tallest screens.
+constexpr float kScaleAt245By9 = 0.75f;
+constexpr float kScaleAt21By9 = 0.9f;
+
+}  // namespace
 
 BlockScreenManager::BlockScreenManager(const MinigameView& view)
     : ChapterScreenManager(view, {.saves = &DataGameInit::dataPlayerBlockSave,
@@ -19,7 +26,7 @@ BlockScreenManager::BlockScreenManager(const MinigameView& view)
 
 void BlockScreenManager::InitMenu() {
   ChapterScreenManager::InitMenu();
-  _gameplayBlockRoot->SetScale(FitReso::IS_245_9 ? 0.75f : FitReso::IS_21_9 ? 0.9f : 1);
+  _gameplayBlockRoot->SetScale(FitReso::IS_245_9 ? kScaleAt245By9 : FitReso::IS_21_9 ? kScaleAt21By9 : 1);
 }
 
 }  // namespace qm::blocks

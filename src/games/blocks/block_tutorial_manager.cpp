@@ -25,6 +25,7 @@ void BlockTutorialManager::Init(std::vector<Ref<BlocksPieceController>> listPiec
   _isTutorial = isTutorial;
   _listPiecesTmp = std::move(listPieces);
   _hand->SetActive(isTutorial);
+  _caption->SetActive(isTutorial);
   if (_blockPiece) _blockPiece->Destroy();
   if (isTutorial) SpawnPiece(0);
 }

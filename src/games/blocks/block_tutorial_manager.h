@@ -12,8 +12,8 @@ namespace qm::blocks {
 // hand leads from the tray to the ghost. Meanwhile no other piece moves and no other place takes it.
 class BlockTutorialManager : public Singleton<BlockTutorialManager> {
  public:
-  BlockTutorialManager(Ref<Object> piecePanel, Ref<HandTutorial> hand)
-      : _piecePanel(piecePanel), _hand(hand) {}
+  BlockTutorialManager(Ref<Object> piecePanel, Ref<HandTutorial> hand, Ref<Object> caption)
+      : _piecePanel(piecePanel), _hand(hand), _caption(caption) {}
 
   // Starts or stops the tutorial for a level that has just been built.
   void Init(std::vector<Ref<BlocksPieceController>> listPieces, bool isTutorial);
@@ -32,6 +32,7 @@ class BlockTutorialManager : public Singleton<BlockTutorialManager> {
  private:
   Ref<Object> _piecePanel;
   Ref<HandTutorial> _hand;
+  Ref<Object> _caption;
   std::vector<Ref<BlocksPieceController>> _listPiecesTmp;
   Ref<BlocksPieceController> _blockPiece;
   int _tutorialIndex = 0;

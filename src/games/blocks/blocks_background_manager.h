@@ -5,8 +5,8 @@
 
 namespace qm::blocks {
 
-// Draws the empty board under its object: a chequer of the cells to be covered, and a line round every
-// border.
+// Draws the empty board under its object: a chequer of the cells to be covered, a stone in each hole among
+// them, and a line round every border.
 class BlocksBackgroundManager : public Component {
  public:
   explicit BlocksBackgroundManager(Ref<BlocksAreaUtils> area) : _area(area) {}
@@ -14,6 +14,7 @@ class BlocksBackgroundManager : public Component {
   void setLevelData(const BlocksLevelData& levelData);
 
  private:
+  Object& AddTile(std::string name, Cell cell);
   void AddCell(Cell cell);
   void AddOutlines(const Grid& grid);
 

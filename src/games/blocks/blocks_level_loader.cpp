@@ -6,7 +6,6 @@
 #include "games/blocks/block_tutorial_manager.h"
 #include "games/blocks/blocks_level_manager.h"
 #include "games/blocks/rules/tray_layout.h"
-#include "platform/log.h"
 #include "shell/shell.h"
 
 namespace qm::blocks {
@@ -21,13 +20,17 @@ void BlocksLevelLoader::init(int section, int sectionLevel) {
   _controllers.clear();
   _parts.piecePanel->DestroyChildren();
 
+  const auto screen = ChapterScreenManager::Current();
+  const auto refuse = [&](std::string_view fault) {
+    screen->RefuseLevel(BlocksLevelManager::PackName(section), sectionLevel, fault);
+  };
   const auto levelData = BlocksLevelManager::getLevel(section, sectionLevel);
-  if (!levelData) return Refuse(section, sectionLevel, "is missing");
+  if (!levelData) return refuse("is missing");
   const auto pieces = randomPieces(generatePieceData(*levelData));
-  if (pieces.empty()) return Refuse(section, sectionLevel, "has no pieces");
+  if (pieces.empty()) return refuse("has no pieces");
   initPieceColors(pieces.size());
   if (_spriteBlockPickGameplay.empty()) {
-    return Refuse(section, sectionLevel, fmt::format("has {} pieces and no sprites for them", pieces.size()));
+    return refuse(fmt::format("has {} pieces and no sprites for them", pieces.size()));
   }
 
   _parts.area->setCellCount(static_cast<int>(levelData->getCellsStatus().size()));
@@ -35,17 +38,10 @@ void BlocksLevelLoader::init(int section, int sectionLevel) {
   initGameAreaCellStatus(*levelData);
   FillTray(pieces);
 
-  const auto screen = ChapterScreenManager::Current();
   const bool isTutorial = section == 0 && screen->AtTutorialLevel();
   screen->BtnHint()->SetActive(!isTutorial);
   BlockTutorialManager::Instance()->Init(_controllers, isTutorial);
   _playing = true;
-}
-
-void BlocksLevelLoader::Refuse(int section, int sectionLevel, std::string_view fault) {
-  Log::Error(fmt::format("{}: level {} {}", BlocksLevelManager::PackName(section), sectionLevel, fault));
-  // The screen is still in the middle of starting the level.
-  AfterRealTime(0, [] { ChapterScreenManager::Current()->InitMenu(); });
 }
 
 void BlocksLevelLoader::initPieceColors(size_t pieceCount) {
@@ -117,6 +113,7 @@ void BlocksLevelLoader::resetShadow(const BlocksPieceController& piece, Cell cor
 void BlocksLevelLoader::checkSuccess() {
   if (!_playing || !_board.IsCovered()) return;
   _playing = false;
+  BlockTutorialManager::Instance()->Hand().OnCompleteTutorial();
   ChapterScreenManager::Current()->OnLevelSolved();
 }
 

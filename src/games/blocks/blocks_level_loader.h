@@ -62,7 +62,6 @@ class BlocksLevelLoader : public Singleton<BlocksLevelLoader> {
   void OnStart() override;
 
  private:
-  void Refuse(int section, int sectionLevel, std::string_view fault);
   void initGameAreaCellStatus(const BlocksLevelData& levelData) { _board = Board(levelData); }
   void initPieceColors(size_t pieceCount);
   void FillTray(const std::vector<BlocksPieceData>& pieces);

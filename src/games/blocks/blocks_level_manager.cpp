@@ -1,9 +1,8 @@
 #include "games/blocks/blocks_level_manager.h"
 
-#include <fmt/format.h>
-
 #include "foundation/data/record_json.h"
 #include "foundation/levels/chapter_file.h"
+#include "foundation/levels/chapter_packs.h"
 #include "games/blocks/blocks_level_loader.h"
 
 namespace qm::blocks {
@@ -11,28 +10,24 @@ namespace {
 
 constexpr std::string_view kAuthoringName = "Blocks";
 
+ChapterPacks<BlocksChapterData> packs("blocks", record::Parse<BlocksChapterData>);
+
 }  // namespace
 
-std::string BlocksLevelManager::PackName(int chapterIndex) {
-  return fmt::format("leveldata/blocks_{}", chapterIndex);
-}
+std::string BlocksLevelManager::PackName(int chapterIndex) { return packs.Name(chapterIndex); }
 
-std::optional<BlocksChapterData> BlocksLevelManager::LoadChapterData(int chapterIndex) {
-  try {
-    return GetSectionObject<BlocksChapterData>(chapterIndex, record::Parse<BlocksChapterData>);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+const std::optional<BlocksChapterData>& BlocksLevelManager::LoadChapterData(int chapterIndex) {
+  return packs[chapterIndex];
 }
 
 std::optional<BlocksLevelData> BlocksLevelManager::getLevel(int chapter, int level) {
-  auto data = LoadChapterData(chapter);
+  const auto& data = LoadChapterData(chapter);
   if (!data || level < 0 || level >= std::ssize(data->levels)) return std::nullopt;
-  return std::move(data->levels[level]);
+  return data->levels[level];
 }
 
 int BlocksLevelManager::GetLevelCount(int chapter) {
-  const auto data = LoadChapterData(chapter);
+  const auto& data = LoadChapterData(chapter);
   return data ? static_cast<int>(data->levels.size()) : 0;
 }
 

@@ -9,20 +9,21 @@
 
 namespace qm::blocks {
 
-// Finds the levels in their chapter packs and starts them. A chapter whose pack is missing or damaged is a
-// chapter of no levels.
+// Finds the levels in their chapter packs and starts them. Each pack is read once a run; one that is missing
+// or damaged is a logged error and a chapter of no levels.
 class BlocksLevelManager : public ILevelManager {
  public:
   static std::string PackName(int chapterIndex);
 
-  // What `strToObject` makes of the pack's plain text; nothing for an empty pack. Throws PackError.
+  // For tools: what `strToObject` makes of the pack's plain text; nothing for an empty pack. Throws
+  // PackError.
   template <class T>
   static std::optional<T> GetSectionObject(int sectionId, const auto& strToObject) {
     const std::string text = LevelPack::Read(PackName(sectionId));
     return text.empty() ? std::nullopt : std::optional<T>(strToObject(text));
   }
 
-  static std::optional<BlocksChapterData> LoadChapterData(int chapterIndex);
+  static const std::optional<BlocksChapterData>& LoadChapterData(int chapterIndex);
   static std::optional<BlocksLevelData> getLevel(int chapter, int level);
   static int GetLevelCount(int chapter);
 

@@ -13,16 +13,14 @@
 namespace qm::blocks {
 namespace {
 
-constexpr float kFrameWidth = 1016;
-constexpr float kBoardSide = 954;
-constexpr float kTrayFrameHeight = 412;
-constexpr float kFrameGap = 26;
+constexpr float kFrameWidth = PuzzleTable::kWellSide;
+constexpr float kBoardSide = 963;
+constexpr float kTrayFrameHeight = 416;
+constexpr float kFrameGap = 20;
 constexpr Vec2 kBoardCenter{0, (kTrayFrameHeight + kFrameGap) / 2};
 constexpr Vec2 kTrayCenter{0, -(kFrameWidth + kFrameGap) / 2};
-constexpr float kHandHeight = 200;
-
-// Lighter than both colours of the chequer, so that the shape to be covered stands out from its holes.
-constexpr Color kBoardGround = Color::Rgb(0x2b2370);
+// Under the tray, where the hint button is in every level but the tutorial.
+constexpr Vec2 kCaptionCenter{0, -850};
 
 // Levels of few pieces get the colours that are furthest apart.
 constexpr std::array<std::string_view, kMaxPieces> kSpriteNames{
@@ -47,19 +45,20 @@ void BuildScene() {
   Object& managers = *screen.View().root;
   Object& root = screen.GameplayBlockRoot();
 
-  root.Child("Board Frame", Place::Center(kBoardCenter, Vec2(kFrameWidth)))
-      .Add<Image>(theme::FramePicture(kBoardGround, theme::kChrome, theme::kSlabRadius, 8));
+  theme::Well(root, "Board Frame", Place::Center(kBoardCenter, Vec2(kFrameWidth)));
   theme::Tray(root, "Tray Frame", Place::Center(kTrayCenter, {kFrameWidth, kTrayFrameHeight}));
   auto& area = managers.Add<BlocksAreaUtils>(Panel(root, "Board", kBoardCenter, Vec2(kBoardSide)),
                                              Panel(root, "Tray", kTrayCenter, kTraySize));
   auto& background = root.Child("Background").Add<BlocksBackgroundManager>(area);
   Object& ghosts = root.Child("Tutorial");
   Object& pieces = root.Child("Pieces");
-  HandTutorial& hand = theme::Hand(root, kHandHeight);
+  Object& caption = root.Child("Caption", Place::Center(kCaptionCenter, {kFrameWidth, 80}));
+  SetCaption(caption, "Drag the pieces in to fill the board");
+  HandTutorial& hand = theme::Hand(root, PuzzleTable::kHandHeight);
 
   managers.Add<SingleTouch>();
   managers.Add<TouchManager>();
-  managers.Add<BlockTutorialManager>(ghosts, hand);
+  managers.Add<BlockTutorialManager>(ghosts, hand, caption);
   auto& loader =
       managers.Add<BlocksLevelLoader>(BlocksLevelLoader::Parts{area, background, pieces, SpriteSets()});
   screen.BtnHint()->onClick.Subscribe(loader, &BlocksLevelLoader::hint);

@@ -9,10 +9,12 @@ namespace {
 // On a grid of kReferenceCells; lines get thinner as the cells get smaller.
 constexpr float kLineWidth = 58, kReferenceCells = 35;
 constexpr float kTipGlowShare = 1.3f, kHintMarkShare = 0.4f;
-constexpr float kPopInSeconds = 0.25f;
+// Lines are thinner on the tallest screens.
+constexpr float kFactorAt245By9 = 0.65f, kFactorAt21By9 = 0.9f;
+constexpr float kTipAlpha = 0.3f, kTraceAlpha = 0.28f;
 
 float LineWidth(const Graph& level) {
-  const float screenFactor = FitReso::IS_245_9 ? 0.65f : FitReso::IS_21_9 ? 0.9f : 1;
+  const float screenFactor = FitReso::IS_245_9 ? kFactorAt245By9 : FitReso::IS_21_9 ? kFactorAt21By9 : 1;
   return kLineWidth * screenFactor * std::sqrt(kReferenceCells / level.size());
 }
 
@@ -36,7 +38,6 @@ void FlowBoard::Build(const Graph& level, Ref<FlowGameController> controller) {
   _lines.clear();
   _hints.clear();
   Trace({});
-  if (level.size() == 0) return;
 
   _uiGroup->columns = level.side();
   _uiGroup->cellSize = Vec2(Size().x / level.side());
@@ -51,7 +52,7 @@ void FlowBoard::Build(const Graph& level, Ref<FlowGameController> controller) {
       _lines[id] = _linesRoot->Child("line_" + level[id].name).Add<Polyline>(LineWidth(level), style->color);
     }
     _cells.emplace_back(_uiGroup->Child(level[id].name).Add<VertexUI>(controller, id, style));
-    Cell(id).popIn(kPopInSeconds * id / level.size());
+    if (style) Cell(id).bounce()->PopIn(static_cast<float>(id) / level.size());
   }
   _uiGroup->Apply();
 }
@@ -66,18 +67,19 @@ void FlowBoard::Show(const PathDrawing& drawing) {
   }
   for (VertexId id = 0; id < graph.size(); ++id) {
     const VertexId cover = drawing.coverOf(id);
-    Cell(id).setCover(cover == kNoVertex ? std::nullopt : std::optional(colorOf(cover)));
+    Cell(id).showCover(cover != kNoVertex);
+    if (cover != kNoVertex) Cell(id).setColor(colorOf(cover), true);
   }
 
   _tipGlow->SetActive(drawing.tip() != kNoVertex);
   if (drawing.tip() == kNoVertex) return;
   _tipGlow->SetPosition(Cell(drawing.tip()).LocalPosition());
-  _tipGlow->SetColor(colorOf(graph.getPathBegin(drawing.tip())).WithAlpha(0.3f));
+  _tipGlow->SetColor(colorOf(graph.getPathBegin(drawing.tip())).WithAlpha(kTipAlpha));
 }
 
 void FlowBoard::Trace(const Graph::Path& path) {
   _trace->points = PointsOf(path);
-  if (!path.empty()) _trace->SetColor(Cell(path.front()).style()->color.WithAlpha(0.28f));
+  if (!path.empty()) _trace->SetColor(Cell(path.front()).style()->color.WithAlpha(kTraceAlpha));
 }
 
 std::vector<Vec2> FlowBoard::PointsOf(const Graph::Path& path) const {

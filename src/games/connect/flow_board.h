@@ -23,7 +23,7 @@ class FlowBoard : public Component {
   const std::vector<Ref<VertexUI>>& Cells() const { return _cells; }
   VertexUI& Cell(VertexId id) const { return *_cells.at(id); }
   // The line of the path that begins at `end`; it has no points while there is no such path.
-  const Polyline& Line(VertexId end) const { return *_lines.at(end); }
+  const Polyline& getLineByVertex(VertexId end) const { return *_lines.at(end); }
   std::vector<Vec2> PointsOf(const Graph::Path& path) const;
 
  private:

@@ -27,19 +27,25 @@ void FlowGameController::Update() {
 void FlowGameController::reloadData(int chapter, int level) {
   const auto screen = ChapterScreenManager::Current();
   auto graph = FlowLevelManager::getLevel(chapter, level);
-  const bool guided = graph && chapter == 0 && screen->AtTutorialLevel();
+  if (!graph) return screen->RefuseLevel(FlowLevelManager::PackName(chapter), level, "is missing");
+  const bool guided = chapter == 0 && screen->AtTutorialLevel();
   screen->BtnHint()->SetActive(!guided);
   _hand->SetActive(guided);
   _hintPathCache.clear();
   _guidePath.clear();
   _won = false;
-  _drawing.reset();
-
-  _board->Build(graph.value_or(Graph()), *this);
-  if (!graph) return;
-  _drawing.emplace(std::move(*graph), [this](VertexId a, VertexId b) { return jumpCost(a, b); });
-  _board->Show(*_drawing);
+  initGraph(std::move(*graph));
   if (guided) showRealGuide();
+}
+
+void FlowGameController::initGraph(Graph level) {
+  _board->Build(level, *this);
+  _drawing.emplace(std::move(level), [this](VertexId a, VertexId b) { return jumpCost(a, b); });
+  _board->Show(*_drawing);
+}
+
+bool FlowGameController::isInputValid() const {
+  return isInPlay() && _drawing->tip() != kNoVertex && !SeveralFingers();
 }
 
 int FlowGameController::jumpCost(VertexId a, VertexId b) const {
@@ -58,7 +64,7 @@ void FlowGameController::onVertexDown(VertexId vertex, int finger) {
 }
 
 void FlowGameController::onVertexEnter(VertexId vertex) {
-  if (!isInPlay() || SeveralFingers()) return;
+  if (!isInputValid()) return;
   _drawing->enter(vertex, !isGuide());
   _board->Show(*_drawing);
 }
@@ -98,8 +104,8 @@ void FlowGameController::stopUnfillShine() {
 }
 
 void FlowGameController::bumpPair(VertexId end) {
-  _board->Cell(end).bump();
-  _board->Cell(_drawing->graph()[end].target).bump();
+  _board->Cell(end).bounce()->Bump();
+  _board->Cell(_drawing->graph()[end].target).bounce()->Bump();
 }
 
 void FlowGameController::onHint() {
@@ -128,7 +134,7 @@ bool FlowGameController::drawHint() {
 void FlowGameController::onReset() {
   if (!isInPlay()) return;
   onSkipGuide();
-  stopUnfillShine();
+  for (const auto& cell : _board->Cells()) cell->reset();
   _drawing->reset();
   for (const Graph::Path& path : _hintPathCache) _drawing->doPathHint(path);
   if (!_hintPathCache.empty()) Sounds::PlaySound(Sounds::Sfx_Connect_Complete);

@@ -14,7 +14,6 @@ class FlowGameController : public Singleton<FlowGameController> {
  public:
   FlowGameController(Ref<FlowBoard> board, Ref<HandTutorial> hand) : _board(board), _hand(hand) {}
 
-  // A chapter of no levels leaves the board empty.
   void reloadData(int chapter, int level);
   // Erases the player's paths; the hints bought in this level stay.
   void onReset();
@@ -25,7 +24,7 @@ class FlowGameController : public Singleton<FlowGameController> {
   void onVertexEnter(VertexId vertex);
   void onVertexUp(int finger);
 
-  // Empty while the board is.
+  // Empty until a level has started.
   const std::optional<PathDrawing>& drawing() const { return _drawing; }
   const FlowBoard& board() const { return *_board; }
 
@@ -36,6 +35,9 @@ class FlowGameController : public Singleton<FlowGameController> {
  private:
   bool isInPlay() const { return _drawing && !_won; }
   bool isGuide() const { return !_guidePath.empty(); }
+  // A stroke is open, and no second finger confuses it.
+  bool isInputValid() const;
+  void initGraph(Graph level);
   int jumpCost(VertexId a, VertexId b) const;
   // False when there is no path left to draw.
   bool drawHint();

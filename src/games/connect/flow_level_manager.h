@@ -9,8 +9,8 @@
 
 namespace qm::connect {
 
-// Finds the levels in their chapter packs and starts them. Each pack is read once a run; one that is missing
-// or damaged is a logged error and a chapter of no levels.
+// Finds the levels in their chapter packs and starts them. Each pack is read once a run; one that is missing,
+// damaged or empty is a logged error and a chapter of no levels.
 class FlowLevelManager : public ILevelManager {
  public:
   static std::string PackName(int chapter);

@@ -10,8 +10,7 @@ constexpr float kTileGap = 6, kTileRadius = 16;
 constexpr float kCoverAlpha = 0.2f, kShineAlpha = 0.75f;
 constexpr float kFlickerSeconds = 0.15f;
 constexpr float kDotShare = 0.8f, kSymbolShare = 0.52f;
-constexpr float kPopSeconds = 0.28f;
-constexpr float kBumpScale = 1.22f;
+constexpr float kSymbolRaise = 0.03f, kSymbolShade = 0.62f;
 
 // A centred square that takes `share` of its parent's width and height.
 Place Share(float share, float raise = 0) {
@@ -35,17 +34,32 @@ VertexUI::VertexUI(Ref<FlowGameController> controller, VertexId vertex, std::opt
   _unfill->SetActive(false);
   if (!style) return;
 
-  _colorPair = Child("Dot", Share(kDotShare));
-  _colorPair->SetSortingOrder(GetSorting().order + 1);  // Above the lines.
-  _colorPair->Add<Image>("Art/Connect/dot.svg", style->color);
-  _colorPair->Add<Image>("Art/Connect/gloss.svg");
-  _colorPair->Child("Symbol", Share(kSymbolShare, 0.03f))
-      .Add<Image>(style->symbol, style->color.Darker(0.62f));
+  Object& dot = Child("Dot", Share(kDotShare));
+  dot.SetSortingOrder(GetSorting().order + 1);  // Above the lines.
+  _colorPair = dot.Add<Image>("Art/Connect/dot.svg");
+  dot.Add<Image>("Art/Connect/gloss.svg");
+  _symbol = dot.Child("Symbol", Share(kSymbolShare, kSymbolRaise)).Add<Image>();
+  _bounce = dot.Add<Bounce>();
+  setColor(*style, false);
 }
 
-void VertexUI::setCover(std::optional<Color> color) {
-  _cover->SetActive(color.has_value());
-  if (color) _cover->SetColor(color->WithAlpha(kCoverAlpha));
+void VertexUI::setColor(const PairStyle& style, bool force) {
+  if (isCovered() && !force) return;
+  setColor(style.color, force);
+  if (!_symbol) return;
+  _symbol->SetPicture(style.symbol);
+  _symbol->SetColor(style.color.Darker(kSymbolShade));
+}
+
+void VertexUI::setColor(Color color, bool force) {
+  if (isCovered() && !force) return;
+  _cover->SetColor(color.WithAlpha(kCoverAlpha));
+  if (_colorPair) _colorPair->SetColor(color);
+}
+
+void VertexUI::reset() {
+  stopShine();
+  showCover(false);
 }
 
 void VertexUI::shine() {
@@ -60,19 +74,6 @@ Routine VertexUI::Flicker() {
     _unfill->SetColor(Random::Shared().Pick(kPairStyles).color.WithAlpha(kShineAlpha));
     co_await Seconds(kFlickerSeconds);
   }
-}
-
-void VertexUI::popIn(float delay) {
-  if (!_colorPair) return;
-  _colorPair->SetScale(0);
-  TweenScale(_colorPair, 1, kPopSeconds).Ease(Ease::OutBack).Delay(delay);
-}
-
-void VertexUI::bump() {
-  if (!_colorPair) return;
-  _colorPair->StopTweens();
-  _colorPair->SetScale(1);
-  TweenScale(_colorPair, kBumpScale, kPopSeconds / 2).Loops(2, LoopMode::Yoyo);
 }
 
 void VertexUI::OnPointerDown(const PointerEvent& event) { _controller->onVertexDown(_vertex, event.finger); }

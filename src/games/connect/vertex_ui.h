@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "games/connect/pair_style.h"
 #include "games/connect/rules/graph.h"
+#include "shell/effects/bounce.h"
 
 namespace qm::connect {
 
@@ -20,7 +21,11 @@ class VertexUI : public Component, public PointerHandler {
   VertexId vertex() const { return _vertex; }
   const std::optional<PairStyle>& style() const { return _style; }
 
-  void setCover(std::optional<Color> color);
+  // Colours the dot and the cover; the first form also gives the dot its symbol. Unless forced, a cell that
+  // is covered keeps its colour.
+  void setColor(const PairStyle& style, bool force);
+  void setColor(Color color, bool force);
+  void showCover(bool shown) { _cover->SetActive(shown); }
   bool isCovered() const { return _cover->ActiveSelf(); }
 
   // Flickers through the pairs' colours, to point out a cell that is still empty.
@@ -28,9 +33,11 @@ class VertexUI : public Component, public PointerHandler {
   void stopShine() { _unfill->SetActive(false); }
   bool isShine() const { return _unfill->ActiveSelf(); }
 
-  // These two move the dot of an end.
-  void popIn(float delay);
-  void bump();
+  // Neither covered nor shining.
+  void reset();
+
+  // Moves the dot; empty unless the cell is an end.
+  Ref<Bounce> bounce() const { return _bounce; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerEnter(const PointerEvent& event) override;
@@ -44,7 +51,9 @@ class VertexUI : public Component, public PointerHandler {
   std::optional<PairStyle> _style;
   Ref<Image> _cover;
   Ref<Image> _unfill;
-  Ref<Object> _colorPair;
+  Ref<Image> _colorPair;
+  Ref<Image> _symbol;
+  Ref<Bounce> _bounce;
 };
 
 }  // namespace qm::connect

@@ -8,10 +8,10 @@
 namespace qm::escape {
 namespace {
 
-constexpr float kGridSize = 912;
+constexpr float kGridSize = 924;
 constexpr float kRim = 26;
 constexpr float kHoleWidth = 80;
-constexpr float kHoleHeight = 152;
+constexpr float kHoleHeight = 154;
 
 class EscapeScreenManager : public ChapterScreenManager {
  public:
@@ -47,17 +47,18 @@ Object& BuildHole(Object& board) {
 
 void BuildScene() {
   const MinigameView& shell = BuildChapterScene<EscapeScreenManager>().View();
-  Object& board = shell.playArea->Child("Board", Place::Center({0, 0}, Vec2(kGridSize)));
-  theme::Well(board, "Well", Place::Fill(-kRim));
+  // Smaller than the other puzzles' wells, to leave room for the exit.
+  const PuzzleTable table = PuzzleTable::Build(shell, kGridSize + 2 * kRim);
+  Object& board = table.well->Child("Grid", Place::Center({0, 0}, Vec2(kGridSize)));
+  SetCaption(*table.caption, "Clear the way for the red block");
 
   BoardView view;
   view.group = board.Child("Cells", Place::Fill()).Add<GridLayout>(Vec2(0), 0);
   view.cellAnchorTemplate = BuildCell;
   view.hole = BuildHole(board);
   view.gameplayTransform = board.Child("Blocks", Place::Fill());
-  view.Hand = theme::Hand(board, 200);
-  view.Hand->SetActive(false);
-  view.txtLoadingHint = theme::PriceTag(board, "Loading Hint", Place::Bottom({0, -110}, {440, 84}), "");
+  view.Hand = table.hand;
+  view.txtLoadingHint = theme::PriceTag(board, "Loading Hint", Place::Top({0, 100}, {440, 84}), "");
   view.loadingHintRoot = view.txtLoadingHint->Parent();
   view.loadingHintRoot->SetActive(false);
 

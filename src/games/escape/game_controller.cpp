@@ -9,6 +9,9 @@ namespace qm::escape {
 namespace {
 
 constexpr float kExitSpeed = 1.5f;  // of the whole slide, a second
+// The target fades over the last cells of its way, and stops this far past the board's edge.
+constexpr float kFadeCells = 2;
+constexpr float kOvershootCells = 0.5f;
 constexpr float kSnapSeconds = 0.07f;
 constexpr float kDealSeconds = 0.2f;
 
@@ -21,8 +24,7 @@ void UmGameController::OnStart() {
 void UmGameController::OnResetButton() {
   ChapterScreenManager& screen = *ChapterScreenManager::Current();
   onReset(Q4RGameStatics::CurrentChapter, screen.SavedLevel());
-  // A new attempt may have a hint again, so its button comes back; but no new level is reported.
-  screen.MinigameScreenManager::InitTopUI(Q4RGameStatics::CurrentChapter);
+  screen.RenewHint();
 }
 
 void UmGameController::onReset(int section, int level) {
@@ -35,12 +37,12 @@ void UmGameController::onReset(int section, int level) {
 }
 
 void UmGameController::initBoard(int section, int sectionLevel) {
+  ChapterScreenManager& screen = *ChapterScreenManager::Current();
   const auto level = UmLevelManager::getLevel(section, sectionLevel);
-  if (!level) return;
+  if (!level) return screen.RefuseLevel(UmLevelManager::PackName(section), sectionLevel, "is missing");
   _level = *level;
 
-  ChapterScreenManager& screen = *ChapterScreenManager::Current();
-  _isGuide = section == 0 && screen.Puzzle().Save(0).currentLevel == 0;
+  _isGuide = section == 0 && screen.AtTutorialLevel();
   screen.BtnHint()->SetActive(!_isGuide);
 
   BuildCells();
@@ -148,12 +150,11 @@ Routine UmGameController::moveTargetToHole(Ref<UmBlockUI> view) {
   Spotlight(std::nullopt);
 
   const float edge = _view.gameplayTransform->ToLocal(_view.hole->Find("left")->WorldPosition()).x;
-  const float fadeStart = edge - 1.5f * _cellLength;
   const Vec2 start = view->Position();
-  const Vec2 end{edge + 0.5f * _cellLength, start.y};
+  const Vec2 end{edge + kOvershootCells * _cellLength, start.y};
   for (float t = Time::Delta() * kExitSpeed;; t += Time::Delta() * kExitSpeed) {
     view->SetPosition(Lerp(start, end, Clamp01(t)));
-    view->SetFill(Clamp01(1 - (view->Position().x - fadeStart) / (2 * _cellLength)));
+    view->SetFill(Clamp01((end.x - view->Position().x) / (kFadeCells * _cellLength)));
     if (t >= 1) break;
     co_await NextFrame();
   }

@@ -34,6 +34,8 @@ class UmGameController : public Singleton<UmGameController> {
   void OnResetButton();
   // The hint button. One hint leads all the way to the exit, and an attempt gets one.
   void onTip();
+  // The guide is too short to be skipped.
+  void onSkipGuide() {}
 
   // One block is dragged at a time, by one finger.
   void onDragBegin(UmBlockUI& view, const PointerEvent& event);

@@ -15,6 +15,7 @@ constexpr float kHandRestSeconds = 0.5f;
 void UmGameController::onTip() {
   if (_isHint || !_acceptDrag) return;
   ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) {
+    if (_isHint || !_acceptDrag) return;
     _isHint = true;
     onTipCaculate(false, isAds);
   }));

@@ -1,21 +1,32 @@
 #include "games/escape/level_manager.h"
 
+#include "foundation/levels/chapter_packs.h"
 #include "games/escape/game_controller.h"
-#include "games/escape/rules/chapter_pack.h"
 
 namespace qm::escape {
+namespace {
 
-std::vector<std::string> UmLevelManager::loadData(int chapter) { return ReadChapter(chapter); }
+std::string CheckedLine(std::string_view line) { return ReadLevel(line).toString(); }
 
-const std::vector<std::string>& UmLevelManager::Lines(int chapter) {
-  if (!_levelData.contains(chapter)) _levelData[chapter] = loadData(chapter);
-  return _levelData[chapter];
+ChapterPacks<std::vector<std::string>> levelData("escape", ParseLevelLines<CheckedLine>);
+
+}  // namespace
+
+std::string UmLevelManager::PackName(int chapter) { return levelData.Name(chapter); }
+
+std::vector<std::string> UmLevelManager::loadData(int chapter) {
+  return levelData.Read(chapter).value_or(std::vector<std::string>());
+}
+
+int UmLevelManager::GetSectionCount(int chapter) {
+  const auto& lines = levelData[chapter];
+  return lines ? static_cast<int>(lines->size()) : 0;
 }
 
 std::optional<Board> UmLevelManager::getLevel(int chapter, int index) {
-  const int count = GetSectionCount(chapter);
-  if (index < 0 || count == 0) return std::nullopt;
-  return Board::fromString(Lines(chapter)[std::min(index, count - 1)]);
+  const auto& lines = levelData[chapter];
+  if (index < 0 || !lines) return std::nullopt;
+  return Board::fromString(index < std::ssize(*lines) ? (*lines)[index] : lines->back());
 }
 
 void UmLevelManager::PlayGame(int chapter, int level) {

@@ -1,17 +1,12 @@
 #include "games/one_stroke/level_loader.h"
 
-#include <fmt/format.h>
-
 #include "games/one_stroke/board/art.h"
 #include "games/one_stroke/one_stroke_level_manager.h"
-#include "platform/log.h"
 #include "shell/shell.h"
 
 namespace qm::one_stroke {
 namespace {
 
-// The nodes appear from the bottom up, within this time.
-constexpr float kRippleSeconds = 0.25f;
 constexpr Color kNextNodeColor = Color::Rgb(0xffe27a);
 
 }  // namespace
@@ -21,6 +16,7 @@ OneStrokeLevelLoader::OneStrokeLevelLoader(const BoardView& board, Ref<ButtonCus
     : _board(board),
       _undoButton(undoButton),
       _fingerLine(board.fingerPanel->Add<OneStrokeFingerLineController>()),
+      _touchManager(board.root->Add<OneStrokeTouchManager>(_fingerLine)),
       _tutorial(hand) {}
 
 void OneStrokeLevelLoader::OnStart() {
@@ -33,6 +29,7 @@ void OneStrokeLevelLoader::init(int section, int sectionLevel) {
   screen->BtnHint()->SetActive(!_tutorial.IsTutorial());
   _undoButton->SetActive(!_tutorial.IsTutorial());
   _hintMode = false;
+  _fingerLine->init();
   _board.Clear();
   _nodeLines.clear();
   _nodeControllers.clear();
@@ -40,13 +37,13 @@ void OneStrokeLevelLoader::init(int section, int sectionLevel) {
 
   auto level = OneStrokeLevelManager::getLevel(section, sectionLevel);
   if (!level || !SolutionHolds(*level)) {
-    Log::Error(
-        fmt::format("{}: level {} cannot be played", OneStrokeLevelManager::PackName(section), sectionLevel));
-    return;
+    return screen->RefuseLevel(OneStrokeLevelManager::PackName(section), sectionLevel,
+                               level ? "is not drawn by its own solution" : "is missing");
   }
-  _stroke.emplace(std::move(level->nodes));
+  _stroke.emplace(level->nodes);
   _successSteps = std::move(level->steps);
   buildBoard();
+  hintNext();
   showStroke();
   LevelStarted(*_stroke);
 }
@@ -58,24 +55,31 @@ void OneStrokeLevelLoader::buildBoard() {
   for (const auto& [index, node] : _stroke->nodes()) {
     auto& view = _board.nodesPanel->Child({}).Add<OneStrokeNodeController>(_board.area, node);
     view.Entered.Subscribe(*this, &OneStrokeLevelLoader::gotoNode);
-    view.popIn(kRippleSeconds * index / kGridPoints);
+    view.bounce().PopIn(static_cast<float>(index) / kGridPoints);
     _nodeControllers[index] = view;
   }
 }
 
 bool OneStrokeLevelLoader::canGoToIndex(int nodeIndex) const {
   if (!isInPlay()) return false;
-  return isGuided() ? nodeIndex == _stroke->nextTouch(_successSteps) : _stroke->canGoToIndex(nodeIndex);
+  if (_tutorial.IsTutorial()) return _tutorial.IsRightNode(nodeIndex);
+  return _hintMode ? nodeIndex == _nextNode : _stroke->canGoToIndex(nodeIndex);
 }
 
 void OneStrokeLevelLoader::gotoNode(int nodeIndex) {
   if (!canGoToIndex(nodeIndex)) return;
   Sounds::PlaySound(_stroke->steps().empty() ? Sounds::Sfx_Connect_Complete : Sounds::Sfx_One_Stroke_Connect);
   _stroke->gotoNode(nodeIndex);
-  _nodeControllers.at(nodeIndex)->bump();
-  getCurrentFingerNodeController()->bump();
+  _nodeControllers.at(nodeIndex)->bounce().Bump();
+  getCurrentFingerNodeController()->bounce().Bump();
+  hintNext();
   showStroke();
   checkSuccess();
+}
+
+void OneStrokeLevelLoader::hintNext() {
+  _nextNode = isInPlay() && isGuided() ? _stroke->nextTouch(_successSteps) : kNoNode;
+  if (_tutorial.IsTutorial() && isInPlay()) _tutorial.OnNextTutorial(*_nodeControllers.at(_nextNode));
 }
 
 void OneStrokeLevelLoader::undo() {
@@ -86,30 +90,31 @@ void OneStrokeLevelLoader::undo() {
 
 void OneStrokeLevelLoader::showStroke() {
   const auto& steps = _stroke->steps();
-  const int next = isInPlay() && isGuided() ? _stroke->nextTouch(_successSteps) : kNoNode;
   const int tip = isInPlay() && !_hintMode ? _stroke->tip() : kNoNode;
 
-  for (const auto& [key, view] : _nodeLines) view->setLines(_stroke->pairs().at(key));
+  for (const auto& [key, view] : _nodeLines) view->Show(_stroke->pairs().at(key));
   for (const auto& [index, view] : _nodeControllers) {
     view->setAsStartNode(!steps.empty() && index == steps.front());
-    if (index == next || index == tip) {
-      view->playNodeAnim(index == next ? kNextNodeColor : art::greenColor);
+    if (index == _nextNode || index == tip) {
+      view->playNodeAnim(index == _nextNode ? kNextNodeColor : art::greenColor);
     } else {
       view->stopNodeAnim();
     }
   }
-  _fingerLine->setOrigin(isInPlay() ? getCurrentFingerNodeController() : nullptr);
+  _touchManager->setOrigin(getCurrentFingerNodeController());
   _undoButton->SetCanClickUIEffect(!_hintMode);
-  if (_tutorial.IsTutorial() && next != kNoNode) _tutorial.OnNextTutorial(*_nodeControllers.at(next));
 }
 
-void OneStrokeLevelLoader::checkSuccess() {
-  if (!_stroke->isSolved()) return;
+bool OneStrokeLevelLoader::checkSuccess() {
+  if (!_stroke->isSolved()) return false;
+  _fingerLine->complete();
   if (_tutorial.IsTutorial()) _tutorial.OnCompleteTutorial();
   ChapterScreenManager::Current()->OnLevelSolved();
+  return true;
 }
 
 void OneStrokeLevelLoader::hint() {
+  if (!isInPlay()) return;
   ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) { OnStartHint(isAds); }));
 }
 
@@ -118,6 +123,7 @@ void OneStrokeLevelLoader::OnStartHint(bool isAds) {
   restartSavedLevel();
   if (!_stroke) return;
   _hintMode = true;
+  hintNext();
   showStroke();
   if (!isAds) ChapterScreenManager::Current()->PayForHint();
 }
@@ -129,19 +135,19 @@ void OneStrokeLevelLoader::refresh() {
     restartSavedLevel();
     screen->OnUseRestart();
   } else {
-    OfferRewardedAd(*this, screen->SavedLevel(), "reward_one_stroke_restart",
-                    [this] { restartSavedLevel(); });
+    OfferRewardedAd(*this, screen->SavedLevel(), "reward_one_stroke_restart", [this] {
+      if (isInPlay()) restartSavedLevel();
+    });
   }
 }
 
 void OneStrokeLevelLoader::restartSavedLevel() {
   const auto screen = ChapterScreenManager::Current();
   init(Q4RGameStatics::CurrentChapter, screen->SavedLevel());
-  // A paid hint greyed the button, but a restart ends the hint mode and another can be had.
-  screen->BtnHint()->SetCanClickUIEffect(true);
+  screen->RenewHint();
 }
 
-void OneStrokeLevelLoader::toHome() { Stage::Load("Home"); }
+void OneStrokeLevelLoader::toHome() { Stage::Load(std::string(NameOf(SceneName::Home))); }
 
 Ref<OneStrokeNodeController> OneStrokeLevelLoader::getCurrentFingerNodeController() const {
   return _stroke && _stroke->tip() != kNoNode ? _nodeControllers.at(_stroke->tip()) : nullptr;

@@ -19,7 +19,7 @@ class OneStrokeLevelLoader : public Singleton<OneStrokeLevelLoader> {
  public:
   OneStrokeLevelLoader(const BoardView& board, Ref<ButtonCustom> undoButton, Ref<HandTutorial> hand);
 
-  // A level that is missing, or whose solution does not hold, leaves the board empty.
+  // A level that is missing, or whose solution does not hold, is logged, and the menu comes back.
   void init(int section, int sectionLevel);
 
   bool canGoToIndex(int nodeIndex) const;
@@ -49,18 +49,22 @@ class OneStrokeLevelLoader : public Singleton<OneStrokeLevelLoader> {
   bool isGuided() const { return _hintMode || _tutorial.IsTutorial(); }
   void buildBoard();
   void showStroke();
-  void checkSuccess();
+  // Names the node that the hint mode or the tutorial asks for next.
+  void hintNext();
+  bool checkSuccess();
   void restartSavedLevel();
 
   BoardView _board;
   Ref<ButtonCustom> _undoButton;
   Ref<OneStrokeFingerLineController> _fingerLine;
+  Ref<OneStrokeTouchManager> _touchManager;
   OneStrokeTutorialManager _tutorial;
   std::map<PairKey, Ref<OneStrokeNodeLines>> _nodeLines;
   std::map<int, Ref<OneStrokeNodeController>> _nodeControllers;
   std::optional<Stroke> _stroke;
   std::vector<int> _successSteps;
   bool _hintMode = false;
+  int _nextNode = kNoNode;
 };
 
 }  // namespace qm::one_stroke

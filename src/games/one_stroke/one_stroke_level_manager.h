@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,8 +14,8 @@ class OneStrokeLevelManager : public ILevelManager {
  public:
   static std::string PackName(int chapterIndex);
 
-  // Null when the pack cannot be read.
-  static std::shared_ptr<const OneStrokeChapterData> LoadChapterData(int chapterIndex);
+  // Nothing when the pack cannot be read.
+  static const std::optional<OneStrokeChapterData>& LoadChapterData(int chapterIndex);
   static std::optional<OneStrokeLevelData> getLevel(int chapter, int level);
   static int GetSectionCount(int section);
 

@@ -9,21 +9,22 @@
 namespace qm::one_stroke {
 namespace {
 
+constexpr float kRestartWidth = 330;
+constexpr float kUndoWidth = 180;
+
 void BuildScene() {
   const MinigameView& view = BuildChapterScene<OneStrokeScreenManager>({.restartCounter = true}).View();
-  Object& table = view.playArea->Child("Table", Place::Center({}, {1080, 1240}));
-  table.Add<ScaleToFit>(1.15f);
-  const BoardView board = BoardView::Build(table, {0, 70});
-  auto& legend = table.Child("Legend", Place::BottomBand(80, 40)).Add<Legend>();
+  const PuzzleTable table = PuzzleTable::Build(view);
 
   // The restart button gives up some width to undo.
   const float height = view.restartRoot->Size().y;
-  view.restartRoot->SetSize({330, height});
-  auto& undo = theme::IconButton(*view.bottomBar, "Undo", Place::Center({}, {180, height}), "undo");
+  view.restartRoot->SetSize({kRestartWidth, height});
+  auto& undo = theme::IconButton(*view.bottomBar, "Undo", Place::Center({}, {kUndoWidth, height}), "undo");
   undo.SetSiblingIndex(0);
 
-  auto& game = view.root->Add<OneStrokeLevelLoader>(board, undo, theme::Hand(table, 200));
-  game.LevelStarted.Subscribe(legend, &Legend::Explain);
+  auto& game = view.root->Add<OneStrokeLevelLoader>(BoardView::Build(*table.well), undo, table.hand);
+  game.LevelStarted.Subscribe(*table.caption,
+                              [table](const Stroke& stroke) { ExplainFigure(*table.caption, stroke); });
   undo.onClick.Subscribe(game, &OneStrokeLevelLoader::undo);
   view.btnHint->onClick.Subscribe(game, &OneStrokeLevelLoader::hint);
 }

@@ -8,8 +8,9 @@ void OneStrokeTutorialManager::Init(bool isTutorial) {
   _hand->SetActive(false);
 }
 
-void OneStrokeTutorialManager::OnNextTutorial(const SceneItem& node) {
+void OneStrokeTutorialManager::OnNextTutorial(const NodeView& node) {
   constexpr float kGlideSeconds = 0.3f;
+  _rightNode = node.nodeIndex();
   if (_hand->ActiveSelf()) {
     _hand->OnMove(node.WorldPosition(), kGlideSeconds);
   } else {

@@ -115,6 +115,14 @@ void ChapterScreenManager::RequestHint(std::function<void(bool isAds)> giveHint)
   Q4RAnalyticsManager::LogEvent(_puzzle.hintEvent);
 }
 
+void ChapterScreenManager::RenewHint() { MinigameScreenManager::InitTopUI(Q4RGameStatics::CurrentChapter); }
+
+void ChapterScreenManager::RefuseLevel(std::string_view pack, int level, std::string_view fault) {
+  Log::Error(fmt::format("{}: level {} {}", pack, level, fault));
+  // Not at once: the start that is under way still sets up the play view.
+  AfterRealTime(0, [this] { InitMenu(); });
+}
+
 void ChapterScreenManager::OnLevelSolved() {
   PopupWin::Show(WinType::Reward, Guard([this] { PlayNextLevel(); }), {}, PopupSize::Long);
 }

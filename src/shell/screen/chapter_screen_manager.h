@@ -31,6 +31,11 @@ class ChapterScreenManager : public MinigameScreenManager {
   // if it does give a hint; otherwise `giveHint(true)` runs after a rewarded ad.
   void RequestHint(std::function<void(bool isAds)> giveHint);
   void PayForHint() { OnHintUse(HINT_COST()); }
+  // For the games that give one hint an attempt: after a restart the button is live again, at today's price.
+  void RenewHint();
+
+  // For a level that turns out to be unplayable while it is being started: logs why, and returns to the menu.
+  void RefuseLevel(std::string_view pack, int level, std::string_view fault);
 
   const ChapterPuzzle& Puzzle() const { return _puzzle; }
   // Of the current chapter: the level to play next, counted from 0.

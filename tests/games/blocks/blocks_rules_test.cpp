@@ -12,6 +12,8 @@
 #include "levels/blocks/chapter_plan.h"
 #include "levels/common/pack_file.h"
 #include "levels/common/symmetry.h"
+#include "platform/log.h"
+#include "platform/per_run.h"
 #include "support/temp_folder.h"
 
 namespace qm::blocks {
@@ -150,13 +152,13 @@ TEST(ShippedLevels, RiseFromThreePiecesToTwelveAndNeverRepeat) {
   std::set<Grid> shapesSeen;
   std::vector<size_t> pieceCounts;
   for (int chapter = 0; chapter < 5; ++chapter) {
-    const auto data = BlocksLevelManager::LoadChapterData(chapter);
+    const auto& data = BlocksLevelManager::LoadChapterData(chapter);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->levels.size(), 50u);
     for (const auto& level : data->levels) {
       const auto pieces = generatePieceData(level);
       for (const auto& piece : pieces) EXPECT_TRUE(IsConnected(piece) && piece.Cells().size() >= 3);
-      EXPECT_GE(TrayLayout(kTraySize, pieces).CellWidth(), kLeastTrayCellWidth);
+      EXPECT_GE(TrayLayout(kTraySize, pieces).CellWidth(), 36);
       levelsSeen.insert(levels::RegionGridKey(level.cellsStatusArray, kShapeSide));
       shapesSeen.insert(Board(level).Cells());
       pieceCounts.push_back(pieces.size());
@@ -169,19 +171,22 @@ TEST(ShippedLevels, RiseFromThreePiecesToTwelveAndNeverRepeat) {
   EXPECT_EQ(pieceCounts.back(), 12u);
 }
 
-TEST(LevelManager, TakesAFaultyPackForAChapterOfNoLevels) {
+TEST(LevelManager, LogsAFaultyPackAndTakesItForAChapterOfNoLevels) {
   const TempFolder folder;
   levels::WritePack(folder.Path(), "leveldata/blocks_0", "");
   levels::WritePack(folder.Path(), "leveldata/blocks_1", R"({"levels": [{"cellsStatusArray": "x"}]})");
   levels::WriteAsset(folder.Path(), "leveldata/blocks_2.txt", "not a pack");
+  PerRun::ResetAll();
   Assets::SetOverrideFolder(folder.Path());
   for (int chapter : {0, 1, 2, 5}) {
+    const LogCapture log;
     EXPECT_EQ(BlocksLevelManager::GetLevelCount(chapter), 0);
     EXPECT_FALSE(BlocksLevelManager::getLevel(chapter, 0));
+    EXPECT_EQ(log.Count(LogLevel::Error, BlocksLevelManager::PackName(chapter)), 1);
   }
   EXPECT_TRUE(BlocksLevelManager::getLevel(3, 49));
   EXPECT_FALSE(BlocksLevelManager::getLevel(3, 50) || BlocksLevelManager::getLevel(3, -1));
-  Assets::SetOverrideFolder({});
+  PerRun::ResetAll();
 }
 
 TEST(LevelManager, KeepsAnAuthorsChapterUnderTheWorkingDirectory) {

@@ -59,11 +59,12 @@ TEST(Packs, AFaultyOneIsALoggedErrorAndAChapterOfNoLevels) {
   levels::WritePack(assets.Path(), "leveldata/flow_11", "0|2,0&1|2&3\n1|2,0&2|1&3");
   levels::WritePack(assets.Path(), "leveldata/flow_12", "0|2,0&1|2&4");
   levels::WriteAsset(assets.Path(), "leveldata/flow_13.txt", "not a pack");
+  levels::WritePack(assets.Path(), "leveldata/flow_14", "\n");
   Assets::SetOverrideFolder(assets.Path());
 
   EXPECT_EQ(FlowLevelManager::GetSectionCount(10), 2);
   EXPECT_EQ(Graph::toString(FlowLevelManager::getLevel(10, 999).value()), "0|2,0&2|1&3");
-  for (const int chapter : {11, 12, 13, 14}) {
+  for (const int chapter : {11, 12, 13, 14, 15}) {
     const LogCapture log;
     EXPECT_EQ(FlowLevelManager::GetSectionCount(chapter), 0);
     EXPECT_FALSE(FlowLevelManager::getLevel(chapter, 0));

@@ -20,7 +20,7 @@ class ConnectPlay : public MinigameTest {
 
   // The cells under the points of the line on screen.
   static Graph::Path LineFrom(VertexId end) {
-    const Polyline& line = Game().board().Line(end);
+    const Polyline& line = Game().board().getLineByVertex(end);
     const Rect grid = Game().board().WorldRect();
     const int side = Level().side();
     Graph::Path cells;
@@ -52,7 +52,7 @@ class ConnectPlay : public MinigameTest {
   }
 };
 
-TEST_F(ConnectPlay, EveryLevelIsWonByItsStrokes) {
+TEST_F(ConnectPlay, SlowEveryLevelIsWonByItsStrokes) {
   for (int chapter = 0; chapter < 5; ++chapter) {
     OpenGame(SceneGamePlay::Connect);
     app->SetDrawing(false);
@@ -183,6 +183,25 @@ TEST_F(ConnectPlay, AHintEndsAnOpenStrokeAndIsFreeWhenThatLeavesNothingToDraw) {
   WaitForResult();
   TapNext();
   EXPECT_EQ(SavedLevel(0), 2);
+}
+
+TEST_F(ConnectPlay, AStrokeReleasedBehindThePausePopupWinsOnlyOnceThatHasClosed) {
+  OpenWith(kSmallLevel);
+  for (int pair : {1, 2, 3}) Draw(*app, Level().answer[pair]);
+  app->Down(PointOf(0));
+  MoveOver({1, 2, 3, 4});
+  app->Down(View().btnPause->WorldPosition(), 1);
+  app->Up(View().btnPause->WorldPosition(), 1);
+  Settle();
+  app->Up(PointOf(4));
+  app->Wait(3);
+  app.Shot("connect_paused_win");
+  EXPECT_FALSE(ShowsResult());
+
+  app->Tap("Popup Pause/Panel/Resume");
+  TapNext();
+  EXPECT_EQ(SavedLevel(0), 2);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ConnectPlay, TheFirstLevelTakesOnlyThePathsThatTheHandShows) {

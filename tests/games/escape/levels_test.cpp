@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "games/escape/rules/chapter_pack.h"
+#include "games/escape/level_manager.h"
 #include "games/escape/rules/solver.h"
 #include "levels/common/pack_file.h"
 #include "levels/escape/level_search.h"
@@ -20,7 +20,7 @@ TEST(EscapeLevels, ChaptersRiseThroughTheirRangesAndRepeatNothing) {
   const std::pair<int, int> ranges[] = {{2, 6}, {7, 11}, {12, 17}, {18, 24}, {25, 99}};
   std::set<std::string> signatures;
   for (int chapter = 0; chapter < 5; ++chapter) {
-    const auto lines = ReadChapter(chapter);
+    const auto lines = UmLevelManager::loadData(chapter);
     ASSERT_EQ(lines.size(), 50u);
     int previous = ranges[chapter].first;
     for (const std::string& line : lines) {
@@ -41,30 +41,31 @@ TEST(EscapeLevels, ChaptersRiseThroughTheirRangesAndRepeatNothing) {
       EXPECT_LE(solver.expansions(), 12'000);
     }
   }
-  EXPECT_LE(UmSolver(ReadLevel(ReadChapter(0)[0])).sovle().size(), 4u) << "the guide is three moves at most";
+  EXPECT_LE(UmSolver(ReadLevel(UmLevelManager::loadData(0)[0])).sovle().size(), 4u)
+      << "the guide is three moves at most";
 }
 
 TEST(EscapeLevels, TheFirstChapterIsWhatTheSearchFinds) {
   std::vector<std::string> found;
   for (const Board& board : FindChapter(0)) found.push_back(board.toString());
-  EXPECT_EQ(found, ReadChapter(0));
+  EXPECT_EQ(found, UmLevelManager::loadData(0));
 }
 
 TEST(EscapeLevels, AFaultyPackIsLoggedAndGivesNoLevels) {
   const TempFolder folder;
   Assets::SetOverrideFolder(folder.Path());
-  levels::WritePack(folder.Path(), PackName(0), "\r\n6,0|2|0|2\r\n\r\n6,0|2|1|2\r\n");
-  EXPECT_THAT(ReadChapter(0), testing::ElementsAre("6,0|2|0|2", "6,0|2|1|2"));
+  levels::WritePack(folder.Path(), UmLevelManager::PackName(0), "\r\n6,0|2|0|2\r\n\r\n6,0|2|1|2\r\n");
+  EXPECT_THAT(UmLevelManager::loadData(0), testing::ElementsAre("6,0|2|0|2", "6,0|2|1|2"));
 
-  levels::WriteAsset(folder.Path(), PackName(0) + ".txt", "not a pack");
-  levels::WritePack(folder.Path(), PackName(1), "\n");
-  levels::WritePack(folder.Path(), PackName(2), "6,0|2|0|2\n6,0|2|0|2,1|1|1|2");
-  levels::WritePack(folder.Path(), PackName(3), "6");
-  levels::WritePack(folder.Path(), PackName(4), "6,1|2|0|2");
+  levels::WriteAsset(folder.Path(), UmLevelManager::PackName(0) + ".txt", "not a pack");
+  levels::WritePack(folder.Path(), UmLevelManager::PackName(1), "\n");
+  levels::WritePack(folder.Path(), UmLevelManager::PackName(2), "6,0|2|0|2\n6,0|2|0|2,1|1|1|2");
+  levels::WritePack(folder.Path(), UmLevelManager::PackName(3), "6");
+  levels::WritePack(folder.Path(), UmLevelManager::PackName(4), "6,1|2|0|2");
   for (int chapter = 0; chapter <= 5; ++chapter) {
     const LogCapture log;
-    EXPECT_THAT(ReadChapter(chapter), testing::IsEmpty());
-    EXPECT_EQ(log.Count(LogLevel::Error, PackName(chapter)), 1) << log.Text();
+    EXPECT_THAT(UmLevelManager::loadData(chapter), testing::IsEmpty());
+    EXPECT_EQ(log.Count(LogLevel::Error, UmLevelManager::PackName(chapter)), 1) << log.Text();
   }
   Assets::SetOverrideFolder({});
 }

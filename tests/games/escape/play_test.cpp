@@ -69,7 +69,7 @@ TEST_F(EscapePlay, TheGuideTakesOnlyTheMovesItShows) {
   OpenChapter(0);
   app->Wait(0.5f);
   app.Shot("escape_guide");
-  EXPECT_TRUE(Driver::Has("Board/Hand"));
+  EXPECT_TRUE(Driver::Has("Table/Hand"));
   EXPECT_FALSE(Driver::Has("Bottom Bar/Hint"));
 
   const Board start = Game().Level();
@@ -86,14 +86,14 @@ TEST_F(EscapePlay, TheGuideTakesOnlyTheMovesItShows) {
   while (const auto move = Game().HintedMove()) DragTo(*app, *move);
   app->Wait(0.9f);
   app.Shot("escape_guide_exit");
-  EXPECT_NEAR(Driver::Get("Board/Hand").WorldPosition().x, Driver::Get("Hole").WorldPosition().x, 0.01f);
+  EXPECT_NEAR(Driver::Get("Table/Hand").WorldPosition().x, Driver::Get("Hole").WorldPosition().x, 0.01f);
   LeaveByTheExit(*app);
   app->Wait(0.4f);
   app.Shot("escape_leaving");
   WaitForResult();
   app.Shot("escape_won");
   TapNext();
-  EXPECT_FALSE(Driver::Has("Board/Hand"));
+  EXPECT_FALSE(Driver::Has("Table/Hand"));
   EXPECT_TRUE(Driver::Has("Bottom Bar/Hint"));
 }
 
@@ -212,7 +212,7 @@ TEST_F(EscapePlay, TheBoardAndItsExitFitEveryShapeOfScreen) {
     AwaitHint();
     app->Wait(0.2f);
     app.Shot(fmt::format("escape_fit_{}x{}", size.x, size.y));
-    for (const char* part : {"Board/Well", "Hole/Chevron"}) {
+    for (const char* part : {"Table/Board", "Hole/Chevron"}) {
       const Rect rect = Driver::Get(part).WorldRect();
       EXPECT_EQ(Driver::Get("Play Area").WorldRect().Intersection(rect), rect) << part;
     }

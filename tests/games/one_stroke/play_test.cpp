@@ -56,7 +56,7 @@ class OneStrokePlay : public MinigameTest {
   static const MinigameView& View() { return ChapterScreenManager::Current()->View(); }
 };
 
-TEST_F(OneStrokePlay, EveryLevelIsWonAlongItsSolution) {
+TEST_F(OneStrokePlay, SlowEveryLevelIsWonAlongItsSolution) {
   for (int chapter = 0; chapter < 5; ++chapter) {
     OpenGame(SceneGamePlay::OneStroke);
     app->SetDrawing(false);
@@ -171,6 +171,14 @@ TEST_F(OneStrokePlay, AHintIsPaidOnceLeadsToTheEndAndTheWinCountsOnce) {
   EXPECT_FALSE(Game().hintMode());
 }
 
+TEST_F(OneStrokePlay, ARestartEndsTheHintAndOffersAnotherAtWhatThePlayerCanPay) {
+  OpenMixedLevel(40);
+  TapHint();
+  app->Tap(View().restartRoot);
+  EXPECT_FALSE(Game().hintMode());
+  EXPECT_EQ(View().txtHintCount->GetText(), AdsLabel());
+}
+
 TEST_F(OneStrokePlay, WithoutCoinsAHintComesAfterAnAd) {
   OpenMixedLevel(29);
   TapHint();
@@ -201,16 +209,18 @@ TEST_F(OneStrokePlay, ThreeRestartsAreFreeThenEachTakesAnAdUntilTheNextLevel) {
   EXPECT_EQ(View().txtRestartCount->GetText(), "3");
 }
 
-TEST_F(OneStrokePlay, ALevelWhoseSolutionDoesNotHoldLeavesTheBoardEmpty) {
+TEST_F(OneStrokePlay, ALevelWhoseSolutionDoesNotHoldIsLoggedAndLeadsBackToTheMenu) {
   OneStrokeChapterData chapter{0, {MixedLevel(0), MixedLevel(1)}};
   chapter.levels[1].steps.pop_back();
   app.OverrideAsset("leveldata/onestroke_0.txt", LevelPack::Encode(chapter.ToJson()));
   const LogCapture log;
-  Begin(1, 100);
-  TapHint();
-  app->Tap("Undo");
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 1 cannot be played"));
-  EXPECT_EQ(CurrencyManager::Coin(), 100);
+  app.Launch();
+  DataGameSave::data.dataPlayerOneStrokeSave[0].currentLevel = 1;
+  OpenGame(SceneGamePlay::OneStroke);
+  TapChapter(0);
+  app->Step(2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 1 is not drawn by its own solution"));
+  EXPECT_TRUE(View().menuRoot->IsActive());
 }
 
 // The editor keeps its files under the working directory, which these tests move to a fresh folder.

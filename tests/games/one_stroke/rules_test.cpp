@@ -69,20 +69,20 @@ TEST(Draft, MarksToggleAndDropWhatConflicts) {
   draft.setTrigger(1);
   draft.setDirection(2, 1);
   draft.setWormHole(1, 2);
-  EXPECT_EQ(draft.typeOf(1), NodeType::kWormHole);
+  EXPECT_EQ(draft.typeOf(1), NodeType::NODE_TYPE_WORMHOLE);
   EXPECT_THAT(draft.pairs(), IsEmpty());
   draft.setWormHole(2, 3);
-  EXPECT_EQ(draft.typeOf(1), NodeType::kNormal);
+  EXPECT_EQ(draft.typeOf(1), NodeType::NODE_TYPE_NORMAL);
   draft.setWormHole(3, 2);
-  EXPECT_EQ(draft.typeOf(2), NodeType::kNormal);
+  EXPECT_EQ(draft.typeOf(2), NodeType::NODE_TYPE_NORMAL);
 
   draft.setWormHole(4, 5);
   draft.setTrigger(4);
-  EXPECT_EQ(draft.typeOf(5), NodeType::kNormal);
+  EXPECT_EQ(draft.typeOf(5), NodeType::NODE_TYPE_NORMAL);
   draft.setWormHole(6, 7);
   draft.setDirection(6, 7);
   draft.setDirection(7, 6);
-  EXPECT_EQ(draft.typeOf(6), NodeType::kNormal);
+  EXPECT_EQ(draft.typeOf(6), NodeType::NODE_TYPE_NORMAL);
   EXPECT_EQ(draft.pairs().at({6, 7}).nodeIndex1, 7);
   draft.setDirection(7, 6);
   EXPECT_THAT(draft.pairs(), IsEmpty());

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "levels/blocks/board_shapes.h"
+#include "levels/common/chapters.h"
 
 namespace qm::blocks {
 namespace {
@@ -25,9 +26,9 @@ constexpr float kGreatestShare = 0.7f;
 std::vector<BlocksLevelData> BlocksLevelGenerator::generate(int spliteCount, int shapeIndex) {
   _spliteCount = spliteCount;
   _oriShap = shapeIndex;
-  std::vector<BlocksLevelData> levels(kLevelsPerChapter);
-  std::ranges::generate(levels, [this] { return generate(); });
-  return levels;
+  std::vector<BlocksLevelData> chapter(levels::kLevelsPerChapter);
+  std::ranges::generate(chapter, [this] { return generate(); });
+  return chapter;
 }
 
 BlocksLevelData BlocksLevelGenerator::generate() {

@@ -11,7 +11,6 @@ namespace qm::blocks {
 // cells and gives the rest to a new one. It does not judge what it makes; chapter_plan.h does.
 class BlocksLevelGenerator {
  public:
-  static constexpr int kLevelsPerChapter = 50;
   static constexpr int kRandomShape = -1;
 
   explicit BlocksLevelGenerator(uint64_t seed) : _random(seed) {}

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "games/escape/rules/chapter_pack.h"
+#include "games/escape/level_manager.h"
 #include "games/escape/rules/solver.h"
 #include "levels/command.h"
 #include "levels/common/pack_file.h"
@@ -11,10 +11,10 @@ namespace qm::escape {
 namespace {
 
 void WriteChapters(const std::filesystem::path& folder) {
-  for (int chapter = 0; chapter < levels::escape::ChapterCount(); ++chapter) {
+  for (int chapter = 0; chapter < levels::kChapterCount; ++chapter) {
     std::string lines;
     for (const Board& level : levels::escape::FindChapter(chapter)) lines += level.toString() + '\n';
-    levels::WritePack(folder, PackName(chapter), lines);
+    levels::WritePack(folder, UmLevelManager::PackName(chapter), lines);
   }
 }
 

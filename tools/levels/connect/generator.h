@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "games/connect/rules/graph.h"
+#include "levels/common/chapters.h"
 
 namespace qm::connect {
 
-inline constexpr int kChapterCount = 5;
-inline constexpr int kLevelsPerChapter = 50;
+using levels::kChapterCount;
+using levels::kLevelsPerChapter;
 
 // The levels of one chapter, easiest first; the same every time. Chapter 0 is on 5x5 grids, and each
 // further chapter adds a row and a column.

@@ -11,7 +11,6 @@ namespace {
 using qm::escape::Orientation;
 using Blocks = std::vector<Block>;
 
-constexpr int kLevelsPerChapter = 50;
 constexpr int kExitRow = 2;
 constexpr uint64_t kSeed = 0xe5ca9e;
 constexpr int kStepsPerClimb = 3000;
@@ -92,8 +91,6 @@ Board Tidy(Blocks blocks) {
 }
 
 }  // namespace
-
-int ChapterCount() { return static_cast<int>(std::size(kChapters)); }
 
 std::vector<Board> FindChapter(int chapter) {
   const Chapter& plan = kChapters[chapter];

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/escape/rules/board.h"
+#include "levels/common/chapters.h"
 
 namespace qm::levels::escape {
 
@@ -12,7 +13,5 @@ inline constexpr int kMaxPositions = 11'000;
 // Finds the levels of one chapter from fixed seeds, easiest first. Each is the hardest position of its
 // blocks, so no level is a position of a level with another move count.
 std::vector<qm::escape::Board> FindChapter(int chapter);
-
-int ChapterCount();
 
 }  // namespace qm::levels::escape

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "games/one_stroke/rules/level_data.h"
+#include "levels/common/chapters.h"
 
 namespace qm::one_stroke {
 
-inline constexpr int kChapterCount = 5;
-inline constexpr int kLevelsPerChapter = 50;
+using levels::kChapterCount;
+using levels::kLevelsPerChapter;
 
 // Every chapter, the same every time. A chapter opens with a small level that shows what is new in it; the
 // rest follow by how rarely a random stroke draws them. They are made together so that no outline repeats.

@@ -9,7 +9,7 @@
 namespace qm::blocks {
 
 // The tray of the scene, in canvas units. Levels are chosen so that their pieces are easy to see in it.
-inline constexpr glm::vec2 kTraySize{984, 380};
+inline constexpr glm::vec2 kTraySize{996, 388};
 // There are sprites for levels of up to this many pieces.
 inline constexpr int kMaxPieces = 12;
 

@@ -4,32 +4,18 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/levels/level_text.h"
 #include "games/connect/rules/solver.h"
 
 namespace qm::connect {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) {
-    pieces.push_back(text.substr(0, at));
-  }
-  pieces.push_back(text);
-  return pieces;
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
+using level_text::Split;
+using level_text::WholeNumber;
 
 // Looks names up, and refuses a cell that it has been asked for before.
 class CellClaims {
@@ -49,6 +35,25 @@ class CellClaims {
  private:
   const Graph& _graph;
   std::vector<bool> _claimed;
+};
+
+// The parent that one search has given each vertex it has seen.
+class SearchTree {
+ public:
+  explicit SearchTree(int size) : AHead(size) { clearAHeadStatus(); }
+
+  void clearAHeadStatus() { std::ranges::fill(AHead, kNoVertex); }
+
+  int getAHeadCount(VertexId id) const { return static_cast<int>(routeTo(id).size()) - 1; }
+
+  Graph::Path routeTo(VertexId id) const {
+    Graph::Path route;
+    for (; id != kNoVertex; id = AHead[id]) route.push(id);
+    std::ranges::reverse(route);
+    return route;
+  }
+
+  std::vector<VertexId> AHead;
 };
 
 }  // namespace
@@ -103,31 +108,36 @@ std::string Graph::toString(const Graph& graph) {
   return fmt::format("{},{}", head, fmt::join(paths, "|"));
 }
 
-void Graph::save(const std::filesystem::path& file) const {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::app);
-  if (!(out << toString(*this) << '\n' << std::flush))
-    throw std::runtime_error("cannot write " + file.string());
-}
+void Graph::save(const std::filesystem::path& file) const { level_text::AppendLine(file, toString(*this)); }
 
-std::optional<std::vector<Graph::Path>> Graph::getAnswer(const std::vector<std::string>& names) {
+bool Graph::setTarget(const std::vector<std::string>& names) {
   if (names.size() % 2 != 0) throw std::invalid_argument("ends come in pairs, but their number is odd");
   CellClaims cells(*this);
   std::vector<VertexId> ends;
   for (const auto& name : names) ends.push_back(cells.Claim(name));
 
-  auto paths = Solver(*this, std::move(ends)).Solve();
-  if (paths) setAnswer(*paths);
+  targets = std::move(ends);
+  for (Vertex& vertex : vertexList) vertex.setTarget(kNoVertex);
+  for (size_t i = 0; i < targets.size(); i += 2) pairUp(targets[i], targets[i + 1]);
+  return Solver(*this, targets).isValid();
+}
+
+std::optional<std::vector<Graph::Path>> Graph::getAnswer(const std::vector<std::string>& names) {
+  if (!setTarget(names)) return std::nullopt;
+  auto paths = Solver(*this, targets).Solve();
+  if (paths) answer = *paths;
   return paths;
 }
 
 void Graph::setAnswer(std::vector<Path> paths) {
   answer = std::move(paths);
-  for (Vertex& vertex : vertexList) vertex.target = kNoVertex;
-  for (const Path& path : answer) {
-    vertexList[path.front()].target = path.back();
-    vertexList[path.back()].target = path.front();
-  }
+  for (Vertex& vertex : vertexList) vertex.setTarget(kNoVertex);
+  for (const Path& path : answer) pairUp(path.front(), path.back());
+}
+
+void Graph::pairUp(VertexId a, VertexId b) {
+  vertexList[a].setTarget(b);
+  vertexList[b].setTarget(a);
 }
 
 int Graph::side() const { return static_cast<int>(std::sqrt(size())); }
@@ -159,36 +169,30 @@ std::vector<VertexId> Graph::getReachableVertex(VertexId from, VertexId target) 
 
 std::optional<Graph::Path> Graph::ASearch(VertexId start, VertexId end, const HCost& cost) const {
   constexpr int kCostBound = 10000;
-  std::vector<VertexId> AHead(size(), kNoVertex);  // Each vertex's parent in the search.
+  SearchTree tree(size());
   std::vector<bool> closed(size());
-  const auto routeTo = [&](VertexId id) {
-    Path route;
-    for (; id != kNoVertex; id = AHead[id]) route.insert(route.begin(), id);
-    return route;
-  };
-
-  std::vector<VertexId> stack;
-  if (start != kNoVertex) stack.push_back(start);
-  while (!stack.empty()) {
-    const VertexId current = stack.back();
+  Path stack;
+  if (start != kNoVertex) stack.push(start);
+  while (!stack.isEmpty()) {
+    const VertexId current = stack.peek();
     closed[current] = true;
     VertexId best = kNoVertex;
     int bestCost = kCostBound;
     for (const VertexId candidate : getReachableVertex(current, end)) {
       if (closed[candidate]) continue;
-      if (AHead[candidate] == kNoVertex) AHead[candidate] = current;
+      if (tree.AHead[candidate] == kNoVertex) tree.AHead[candidate] = current;
       if (const int candidateCost = cost(end, candidate); candidateCost < bestCost) {
         best = candidate;
         bestCost = candidateCost;
       }
     }
     if (best == kNoVertex) {
-      stack.pop_back();
+      stack.pop();
       continue;
     }
-    if (routeTo(current).size() < routeTo(AHead[best]).size()) AHead[best] = current;
-    if (best == end) return routeTo(end);
-    stack.push_back(best);
+    if (tree.getAHeadCount(current) < tree.getAHeadCount(tree.AHead[best])) tree.AHead[best] = current;
+    if (best == end) return tree.routeTo(end);
+    stack.push(best);
   }
   return std::nullopt;
 }

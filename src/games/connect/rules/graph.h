@@ -33,13 +33,33 @@ class Graph {
     VertexId next = kNoVertex;
 
     bool isEnd() const { return target != kNoVertex; }
+    void setTarget(VertexId partner) { target = partner; }
     void reset() {
       reachable = true;
       head = next = kNoVertex;
     }
+
+    // A vertex is known by its name, and ordered by the number that spells.
+    bool Equals(const Vertex& other) const { return name == other.name; }
+    size_t GetHashCode() const { return std::hash<std::string>{}(name); }
+    int CompareTo(const Vertex& other) const { return std::stoi(name) - std::stoi(other.name); }
   };
 
-  using Path = std::vector<VertexId>;
+  // Vertices in the order they are walked.
+  struct Path : std::vector<VertexId> {
+    using vector::vector;
+
+    bool isEmpty() const { return empty(); }
+    void push(VertexId id) { push_back(id); }
+    // -1 is the last; kNoVertex when the path is empty.
+    VertexId peek(int index = -1) const { return empty() ? kNoVertex : index < 0 ? back() : at(index); }
+    VertexId pop() {
+      const VertexId last = peek();
+      if (!empty()) pop_back();
+      return last;
+    }
+  };
+
   using HCost = std::function<int(VertexId, VertexId)>;
 
   static constexpr int kSquareGrid = 0;
@@ -47,6 +67,7 @@ class Graph {
 
   std::vector<Vertex> vertexList;
   std::vector<Path> answer;
+  std::vector<VertexId> targets;  // The ends given to setTarget, each followed by its partner.
   int type = kSquareGrid;
 
   // Throws std::invalid_argument above kMaxSide.
@@ -60,8 +81,10 @@ class Graph {
   // Appends the level line to a file; throws std::runtime_error when it cannot.
   void save(const std::filesystem::path& file = "Assets/Resources/level.txt") const;
 
-  // Joins the named ends, taken two by two, with paths that cover the grid, and keeps those as the answer.
-  // Throws std::invalid_argument for an odd list, an unknown name or a cell named twice.
+  // Makes the named vertices, taken two by two, the ends. False when they plainly cannot be joined. Throws
+  // std::invalid_argument for an odd list, an unknown name or a cell named twice.
+  bool setTarget(const std::vector<std::string>& names);
+  // Sets those ends, joins them with paths that cover the grid, and keeps these as the answer.
   std::optional<std::vector<Path>> getAnswer(const std::vector<std::string>& names);
 
   // Makes `paths` the answer and their first and last vertices the ends.
@@ -94,6 +117,9 @@ class Graph {
   Path getChain(VertexId id) const;
   // Erases every chain.
   Graph& reset();
+
+ private:
+  void pairUp(VertexId a, VertexId b);
 };
 
 }  // namespace qm::connect

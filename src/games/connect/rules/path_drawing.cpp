@@ -13,7 +13,7 @@ PathDrawing::PathDrawing(Graph level, Graph::HCost jumpCost)
 bool PathDrawing::press(VertexId id) {
   const VertexId begin = _graph.getPathBegin(id);
   if (_tip != kNoVertex || _isHint[id] || begin == kNoVertex) return false;
-  hideCovers(begin);
+  setPathCoverVisibility(begin, false);
   if (_graph[id].isEnd()) {
     clearTargetPath(id);
   } else {
@@ -55,8 +55,8 @@ PathDrawing::Ending PathDrawing::release() {
   if (_tip != begin && _graph.areNeighbours(_tip, goal)) addVertexToOperPath(goal);
 
   const VertexId tip = std::exchange(_tip, kNoVertex);
-  _conflicts.clear();
-  showCovers();
+  clearConflict();
+  if (tip != begin) setPathCoverVisibility(tip, true);
   return tip == begin ? Ending::kErased : tip == goal ? Ending::kJoined : Ending::kLoose;
 }
 
@@ -74,9 +74,10 @@ void PathDrawing::doPathHint(const Graph::Path& path) {
 }
 
 void PathDrawing::clearTargetPath(VertexId end) {
-  hideCovers(end);
-  clearPathUntilVertex(end);
-  clearPathUntilVertex(_graph[end].target);
+  for (const VertexId begin : {end, _graph[end].target}) {
+    setPathCoverVisibility(begin, false);
+    clearPathUntilVertex(begin);
+  }
 }
 
 void PathDrawing::reset() {
@@ -99,7 +100,7 @@ int PathDrawing::getFilledColorPairCount() const {
 }
 
 void PathDrawing::addVertexToOperPath(VertexId id) {
-  _graph.link(_tip, id);
+  addVertexToPath(_tip, id);
   _tip = id;
 }
 
@@ -128,22 +129,22 @@ void PathDrawing::resetConflict(const Graph::Path& removed) {
     for (auto& [begin, tails] : _conflicts) {
       if (tails.empty() || tails.back().front() != *freed) continue;
       VertexId end = _graph.getPathEnd(begin);
-      for (const VertexId id : tails.back()) _graph.link(std::exchange(end, id), id);
+      for (const VertexId id : tails.back()) addVertexToPath(std::exchange(end, id), id);
       tails.pop_back();
     }
   }
 }
 
-void PathDrawing::hideCovers(VertexId end) {
-  for (VertexId& cover : _covers) {
-    if (cover == end || cover == _graph[end].target) cover = kNoVertex;
+void PathDrawing::clearConflict() {
+  _conflicts.clear();
+  for (VertexId id = 0; id < _graph.size(); ++id) {
+    if (_graph[id].reachable) _covers[id] = kNoVertex;
   }
 }
 
-void PathDrawing::showCovers() {
-  for (VertexId id = 0; id < _graph.size(); ++id) {
-    _covers[id] = _graph[id].reachable ? kNoVertex : _graph.getPathBegin(id);
-  }
+void PathDrawing::setPathCoverVisibility(VertexId id, bool visible) {
+  const VertexId begin = _graph.getPathBegin(id);
+  for (const VertexId each : _graph.getChain(begin)) _covers[each] = visible ? begin : kNoVertex;
 }
 
 bool PathDrawing::isDrawn(const Graph::Path& path) const {

@@ -50,13 +50,15 @@ class PathDrawing {
 
  private:
   void addVertexToOperPath(VertexId id);
+  void addVertexToPath(VertexId pathEnd, VertexId id) { _graph.link(pathEnd, id); }
   void jumpTo(VertexId id);
   // Detaches everything after `id` in its path, and returns that.
   Graph::Path clearPathUntilVertex(VertexId id);
   void addPathVertexToConflict(VertexId id);
   void resetConflict(const Graph::Path& removed);
-  void hideCovers(VertexId end);
-  void showCovers();
+  // The cuts become final, and the cut-off cells lose their tint.
+  void clearConflict();
+  void setPathCoverVisibility(VertexId id, bool visible);
   bool isDrawn(const Graph::Path& path) const;
 
   Graph _graph;

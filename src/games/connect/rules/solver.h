@@ -23,6 +23,9 @@ class Solver {
   // tests. A solver is good for one call.
   std::optional<std::vector<Graph::Path>> Solve(int64_t maxProbes = std::numeric_limits<int64_t>::max());
 
+  // Whether the free cells may still be covered, were the path to `target` to step on to `probe`.
+  bool isValid(VertexId probe = kNoVertex, VertexId target = kNoVertex);
+
  private:
   // kTaken also marks the cell that stands for everything outside the grid.
   enum class State : uint8_t { kTaken, kEmpty, kEnd };
@@ -51,8 +54,6 @@ class Solver {
   VertexId selectTarget() const;
   // The next step worth trying from `current`, after the step to `last` has failed.
   VertexId getNextVertex(VertexId current, VertexId target, VertexId last);
-  // Whether the free cells may still be covered, were the path to `target` to step on to `probe`.
-  bool isValid(VertexId probe = kNoVertex, VertexId target = kNoVertex);
   bool areRegionsValid(VertexId probe);
   // Marks the empty cells joined to `seed` as a new region and lists the free ends around it.
   void flood(VertexId seed);

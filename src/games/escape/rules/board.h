@@ -123,4 +123,7 @@ class Board {
   int _parentCount = 0;
 };
 
+// The board of a line that can be played: one with a target that lies along its row. Throws LevelError.
+Board ReadLevel(std::string_view line);
+
 }  // namespace qm::escape

@@ -1,27 +1,18 @@
 // The level line: a board as one line of text, and back.
 #include <fmt/format.h>
 
-#include <charconv>
-#include <fstream>
-
+#include "foundation/levels/level_text.h"
 #include "games/escape/rules/board.h"
 
 namespace qm::escape {
 namespace {
 
-// Keeps empty pieces.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (auto piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
-  return pieces;
-}
+using level_text::Split;
 
 int ReadNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc{} || end != text.end())
-    throw LevelError("a field of the level line is not a number");
-  return number;
+  const auto number = level_text::WholeNumber(text);
+  if (!number) throw LevelError(fmt::format("\"{}\" is not a number", text));
+  return *number;
 }
 
 Block ReadBlock(std::string_view item, int id) {
@@ -36,8 +27,8 @@ Block ReadBlock(std::string_view item, int id) {
 }  // namespace
 
 Board Board::fromString(std::string_view text) {
+  if (text.empty()) throw LevelError("the level line is empty");
   const auto pieces = Split(text, ',');
-  if (pieces.empty()) throw LevelError("the level line is empty");
   Board board(ReadNumber(pieces[0]));
   for (int id = 1; id < std::ssize(pieces); ++id) {
     const Block block = ReadBlock(pieces[id], id);
@@ -58,10 +49,13 @@ std::string Board::toString() const {
   return line;
 }
 
-void Board::save(const std::filesystem::path& file) const {
-  std::ofstream out(file, std::ios::app);
-  out << toString() << '\n' << std::flush;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+void Board::save(const std::filesystem::path& file) const { level_text::AppendLine(file, toString()); }
+
+Board ReadLevel(std::string_view line) {
+  Board board = Board::fromString(line);
+  if (board.blocks().empty()) throw LevelError("the level has no blocks");
+  if (!board.target().isHorizontal()) throw LevelError("the target cannot reach the exit");
+  return board;
 }
 
 }  // namespace qm::escape

@@ -1,7 +1,5 @@
 #include "games/one_stroke/board/board_view.h"
 
-#include "foundation/theme/parts.h"
-
 namespace qm::one_stroke {
 namespace {
 
@@ -10,11 +8,10 @@ constexpr float kPadding = 52;
 
 }  // namespace
 
-BoardView BoardView::Build(SceneItem& parent, Vec2 position) {
-  Object& root = theme::Well(parent, "Board", Place::Center(position, Vec2(kSide))).Obj();
-  root.Add<Blocker>();
-  return {OneStrokeAreaUtils(root.LocalRect().Grown(-kPadding)), root, root.Child("Lines"),
-          root.Child("Finger", Place::Fill()), root.Child("Nodes")};
+BoardView BoardView::Build(Object& well) {
+  well.Add<Blocker>();
+  return {OneStrokeAreaUtils(well.LocalRect().Grown(-kPadding)), well, well.Child("Lines"),
+          well.Child("Finger", Place::Fill()), well.Child("Nodes")};
 }
 
 void BoardView::Clear() const {

@@ -4,11 +4,9 @@
 
 namespace qm::one_stroke {
 
-// The well that a figure is drawn in, with its layers from the bottom up.
+// The layers in which a figure is drawn, from the bottom up.
 struct BoardView {
-  static constexpr float kSide = 1032;
-
-  static BoardView Build(SceneItem& parent, Vec2 position);
+  static BoardView Build(Object& well);
 
   // Destroys the figure's views.
   void Clear() const;

@@ -18,20 +18,36 @@ OneStrokeFingerLineController::OneStrokeFingerLineController() {
       .Add<Image>(Picture::Disc(), art::greenColor);
 }
 
-void OneStrokeFingerLineController::LateUpdate() {
-  if (Input::Pressed()) {
-    // Not for a press on a popup that lies over the board.
-    const auto hits = Input::Raycast(Input::PointerScreen());
-    _down = isInGameArea(Input::PointerWorld()) && !hits.empty() &&
-            hits.front()->Path().starts_with(Parent()->Path());
-  }
-  _down = _down && Input::Held();
+void OneStrokeFingerLineController::init() {
+  _completed = false;
+  clearLineRenderPos();
+}
 
-  _lineRender->SetActive(_down && _origin);
-  if (!isShown()) return;
-  const Vec2 finger = LocalRect().Grown(-kPointSize).Clamp(ToLocal(Input::PointerWorld()));
-  _lineRender->points = {ToLocal(_origin->WorldPosition()), finger};
+void OneStrokeFingerLineController::complete() {
+  _completed = true;
+  clearLineRenderPos();
+}
+
+void OneStrokeFingerLineController::setLineRender(Vec2 pos1, Vec2 pos2) {
+  if (_completed) return;
+  const Vec2 finger = LocalRect().Grown(-kPointSize).Clamp(ToLocal(pos2));
+  _lineRender->SetActive(true);
+  _lineRender->points = {ToLocal(pos1), finger};
   _fingerPoint->SetPosition(finger);
+}
+
+bool OneStrokeTouchManager::isPointerOnBoard() const {
+  const auto hits = Input::Raycast(Input::PointerScreen());
+  return isInGameArea(Input::PointerWorld()) && !hits.empty() && hits.front()->Path().starts_with(Path());
+}
+
+void OneStrokeTouchManager::LateUpdate() {
+  setPointDown(Input::Pressed() ? isPointerOnBoard() : _down && Input::Held());
+  if (_down && _origin) {
+    _fingerLine->setLineRender(_origin->WorldPosition(), Input::PointerWorld());
+  } else {
+    _fingerLine->clearLineRenderPos();
+  }
 }
 
 }  // namespace qm::one_stroke

@@ -1,7 +1,7 @@
 #include "games/one_stroke/board/legend.h"
 
-#include "foundation/theme/parts.h"
 #include "games/one_stroke/board/art.h"
+#include "shell/screen/puzzle_table.h"
 
 namespace qm::one_stroke {
 namespace {
@@ -31,17 +31,9 @@ Entry EntryFor(const Stroke& stroke) {
 
 }  // namespace
 
-Legend::Legend() {
-  Add<HorizontalLayout>(LayoutStyle{.spacing = 20});
-  _icon = theme::Sprite(*this, "Icon", Place::Center({}, {64, 64}), {});
-  _text = theme::Label(*this, "Text", {}, {}, theme::Heading(42, theme::kMist));
-}
-
-void Legend::Explain(const Stroke& stroke) {
+void ExplainFigure(Object& caption, const Stroke& stroke) {
   const Entry entry = EntryFor(stroke);
-  _icon->SetPicture(entry.picture);
-  _text->SetText(entry.text);
-  _text->SetSize(_text->PreferredSize());
+  SetCaption(caption, entry.text, entry.picture);
 }
 
 }  // namespace qm::one_stroke

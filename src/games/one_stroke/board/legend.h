@@ -5,16 +5,7 @@
 
 namespace qm::one_stroke {
 
-// The line under the board that explains the newest thing in the figure.
-class Legend : public Component {
- public:
-  Legend();
-
-  void Explain(const Stroke& stroke);
-
- private:
-  Ref<Image> _icon;
-  Ref<Text> _text;
-};
+// Has the caption under the board explain the newest thing in the figure.
+void ExplainFigure(Object& caption, const Stroke& stroke);
 
 }  // namespace qm::one_stroke

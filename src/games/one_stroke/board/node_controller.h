@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/one_stroke/board/node_view.h"
+#include "shell/effects/bounce.h"
 
 namespace qm::one_stroke {
 
@@ -9,18 +10,18 @@ class OneStrokeNodeController : public NodeView {
  public:
   OneStrokeNodeController(const OneStrokeAreaUtils& area, const OneStrokeNode& node);
 
+  void setNode(const OneStrokeNode& node);
+  const OneStrokeNode& getNode() const { return _node; }
   void setAsStartNode(bool startNode);
-  void popIn(float delay);
-  void bump();
+  Bounce& bounce() const { return *_bounce; }
 
   void OnPointerEnter(const PointerEvent& /*event*/) override { Entered(nodeIndex()); }
 
   Event<int> Entered;
 
  private:
-  bool _isWormHole;
-  bool _isTrigger;
-  Tween _scaling;
+  OneStrokeNode _node;  // As it was when the level began.
+  Ref<Bounce> _bounce;
 };
 
 }  // namespace qm::one_stroke

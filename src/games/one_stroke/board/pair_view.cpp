@@ -38,9 +38,9 @@ void PairView::setBand(Color color, float width) {
 }
 
 void PairView::setArrow(const NodePair& pair, Color color) {
-  _arrow->SetActive(!pair.twoWay);
+  _arrow->SetActive(true);
   _arrow->SetColor(color);
-  if (pair.twoWay || pair.nodeIndex2 == _arrowHead) return;
+  if (pair.nodeIndex2 == _arrowHead) return;
 
   const float angle =
       AngleOf(_area.getNodePosition(pair.nodeIndex2) - _area.getNodePosition(pair.nodeIndex1));
@@ -58,6 +58,14 @@ void PairView::Draw(Painter& painter) {
   for (const auto& line : _lines) painter.DrawLine(line, {.width = _lineWidth, .color = _lineColor});
 }
 
+void OneStrokeNodeLines::Show(const NodePair& pair) {
+  if (pair.twoWay) {
+    setLines(pair);
+  } else {
+    setOneDirectionLines(pair);
+  }
+}
+
 void OneStrokeNodeLines::setLines(const NodePair& pair) {
   const Color color = pair.linesLeft == 0 ? art::greenColor
                       : pair.isPurple     ? art::purpleColor
@@ -66,7 +74,11 @@ void OneStrokeNodeLines::setLines(const NodePair& pair) {
   createLines(count, color, art::kLineWidth * (count == 2 ? 2.0f / 3 : 1.0f / count));
   // The glow tells a drawn line from a white one by its shape as well as its colour.
   setBand(art::greenColor.WithAlpha(pair.linesLeft == 0 ? kGlowAlpha : 0), kGlowWidth);
-  setArrow(pair, color);
+}
+
+void OneStrokeNodeLines::setOneDirectionLines(const NodePair& pair) {
+  setLines(pair);
+  setArrow(pair, lineColor());
 }
 
 }  // namespace qm::one_stroke

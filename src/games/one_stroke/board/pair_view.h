@@ -20,6 +20,7 @@ class PairView : public Component {
 
   void createLines(int lineCount, Color color, float width);
   void setBand(Color color, float width);
+  void hideArrow() { _arrow->SetActive(false); }
   // Shows the arrow of a one-way pair. One that already shows swings round when the pair has turned.
   void setArrow(const NodePair& pair, Color color);
 
@@ -42,10 +43,14 @@ class PairView : public Component {
 class OneStrokeNodeLines : public PairView {
  public:
   OneStrokeNodeLines(const OneStrokeAreaUtils& area, const NodePair& pair) : PairView(area, pair) {
-    setLines(pair);
+    Show(pair);
   }
 
+  void Show(const NodePair& pair);
+
+ private:
   void setLines(const NodePair& pair);
+  void setOneDirectionLines(const NodePair& pair);
 };
 
 }  // namespace qm::one_stroke

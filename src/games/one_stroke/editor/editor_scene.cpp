@@ -2,6 +2,7 @@
 
 #include "foundation/foundation.h"
 #include "games/one_stroke/editor/level_generator.h"
+#include "shell/screen/puzzle_table.h"
 
 namespace qm::one_stroke {
 namespace {
@@ -23,7 +24,8 @@ void BuildEditorScene() {
   using Editor = OneStrokeLevelGenerator;
   Object& page = theme::SetUpScene().page.Child("Editor", Place::Center({}, Canvas::kReferenceSize));
   page.Add<ScaleToFit>();
-  const BoardView board = BoardView::Build(page, {0, 160});
+  const BoardView board = BoardView::Build(
+      theme::Well(page, "Board", Place::Center({0, 160}, Vec2(PuzzleTable::kWellSide))).Obj());
   Object& marks = page.Child("Marks");
 
   const Editor::Widgets widgets{

@@ -11,6 +11,8 @@ constexpr float kPulseScale = 1.2f;
 // Lines and arrows pass over the points that the figure does not use.
 constexpr int kUnusedPointOrder = 0, kLinesOrder = 1, kUsedPointOrder = 2;
 constexpr float kLabelSize = 48;
+constexpr float kUnusedLabelAlpha = 0.6f;
+constexpr Vec2 kLabelAside{44, -50};
 constexpr Color kLineColor{0.023f, 0.278f, 0.78f};
 constexpr Color kArrowColor{0.243137f, 0.81176f, 0.8784314f};
 constexpr Color kGuideColor = Color::Rgb(0x8a8a99, 0.7f);
@@ -25,26 +27,24 @@ constexpr float kSingleBacking = 15, kMultipleBacking = 33;
 OnstrokeGeneratorNodeController::OnstrokeGeneratorNodeController(const OneStrokeAreaUtils& area,
                                                                  int nodeIndex)
     : NodeView(area, nodeIndex, kTouchWidth, kPulseScale) {
+  initNode(nodeIndex);
+}
+
+void OnstrokeGeneratorNodeController::initNode(int nodeIndex) {
   _index =
       Child("Index").Add<Text>(std::to_string(nodeIndex),
                                TextStyle{.size = kLabelSize, .outline = theme::kWell, .outlineWidth = 0.09f});
+  setAsUnselectedNode();
 }
 
 void OnstrokeGeneratorNodeController::Show(const LevelDraft& draft) {
-  using enum LevelDraft::NodeType;
   const auto& steps = draft.steps();
-  const auto type = draft.typeOf(nodeIndex());
-  const bool isStart = !steps.empty() && steps.front() == nodeIndex();
-  const bool isSelected = draft.isSelected(nodeIndex());
-
-  const char* plain = isStart ? art::kNormalStart : isSelected ? art::kNormal : art::kUnselected;
-  const char* trigger = isStart ? art::kTriggerStart : art::kTrigger;
-  _image->SetPicture(type == kWormHole ? art::kWormHole : type == kTrigger ? trigger : plain);
-  // The number steps aside where the picture has something to say.
-  _index->SetPosition(isStart || type != kNormal ? Vec2(44, -50) : Vec2(0));
-  const bool isInUse = isSelected || type != kNormal;
-  _index->SetAlpha(isInUse ? 1 : 0.6f);
-  SetSortingOrder(isInUse ? kUsedPointOrder : kUnusedPointOrder);
+  setNodeType(draft.typeOf(nodeIndex()));
+  if (!steps.empty() && steps.front() == nodeIndex()) {
+    setAsStartNode();
+  } else if (draft.isSelected(nodeIndex())) {
+    setAsSelectedNode();
+  }
 
   if (!steps.empty() && steps.back() == nodeIndex()) {
     playNodeAnim(art::greenColor);
@@ -53,19 +53,68 @@ void OnstrokeGeneratorNodeController::Show(const LevelDraft& draft) {
   }
 }
 
+void OnstrokeGeneratorNodeController::setNodeType(LevelDraft::NodeType nodeType) {
+  _nodeType = nodeType;
+  setAsUnselectedNode();
+}
+
+void OnstrokeGeneratorNodeController::setAsStartNode() {
+  _isStartNode = true;
+  paint(true);
+}
+
+void OnstrokeGeneratorNodeController::setAsUnselectedNode() {
+  _isStartNode = false;
+  paint(false);
+}
+
+void OnstrokeGeneratorNodeController::paint(bool isSelected) {
+  using enum LevelDraft::NodeType;
+  const bool isMarked = _nodeType != NODE_TYPE_NORMAL;
+  const char* plain = _isStartNode ? art::kNormalStart : isSelected ? art::kNormal : art::kUnselected;
+  const char* trigger = _isStartNode ? art::kTriggerStart : art::kTrigger;
+  _image->SetPicture(!isMarked ? plain : _nodeType == NODE_TYPE_TRIGGER ? trigger : art::kWormHole);
+  // The number steps aside where the picture has something to say.
+  _index->SetPosition(_isStartNode || isMarked ? kLabelAside : Vec2(0));
+  _index->SetAlpha(isSelected || isMarked ? 1 : kUnusedLabelAlpha);
+  SetSortingOrder(isSelected || isMarked ? kUsedPointOrder : kUnusedPointOrder);
+}
+
 OneStrokeGeneratorLines::OneStrokeGeneratorLines(const OneStrokeAreaUtils& area, const NodePair& pair)
     : PairView(area, pair) {
   SetSortingOrder(kLinesOrder);
+  resetLines();
 }
 
 void OneStrokeGeneratorLines::Show(const NodePair& pair) {
-  createLines(pair.lineCount, kLineColor, kLineWidth);
-  if (pair.lineCount == 0) {
+  while (getLineCount() < pair.lineCount) addLine();
+  while (getLineCount() > pair.lineCount) deleteLine();
+  if (pair.twoWay) {
+    disableArrow();
+  } else {
+    enableArrow(pair);
+  }
+}
+
+void OneStrokeGeneratorLines::addLine() {
+  ++_lineCount;
+  resetLines();
+}
+
+void OneStrokeGeneratorLines::deleteLine() {
+  --_lineCount;
+  resetLines();
+}
+
+void OneStrokeGeneratorLines::enableArrow(const NodePair& pair) { setArrow(pair, kArrowColor); }
+
+void OneStrokeGeneratorLines::resetLines() {
+  createLines(_lineCount, kLineColor, kLineWidth);
+  if (_lineCount == 0) {
     setBand(kGuideColor, kLineWidth);
   } else {
-    setBand(kBackingColor, pair.lineCount == 1 ? kSingleBacking : kMultipleBacking);
+    setBand(kBackingColor, _lineCount == 1 ? kSingleBacking : kMultipleBacking);
   }
-  setArrow(pair, kArrowColor);
 }
 
 }  // namespace qm::one_stroke

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
+#include "foundation/levels/level_text.h"
 #include "games/one_stroke/one_stroke_level_manager.h"
 
 namespace qm::one_stroke {
@@ -27,11 +26,9 @@ constexpr const char* kBadNodes =
     "节点编号须在 0 到 80 之间，且不能相同";  // Nodes are 0 to 80, and must differ.
 
 int TakeNumber(TextField& field) {
-  const std::string text = field.GetText();
+  const int number = level_text::WholeNumber(field.GetText()).value_or(-1);
   field.SetText({});
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? number : -1;
+  return number;
 }
 
 }  // namespace
@@ -46,10 +43,20 @@ OneStrokeLevelGenerator::OneStrokeLevelGenerator(const BoardView& board, const W
   show();
 }
 
-void OneStrokeLevelGenerator::load() {
-  const auto [chapter, level] = takeInputs();
+void OneStrokeLevelGenerator::init() {
   _chapterData.reset();
   _draft = {};
+  _isOriData = false;
+}
+
+void OneStrokeLevelGenerator::initAccordingNodes(const OneStrokeLevelData& level) {
+  _draft = LevelDraft(level);
+  _isOriData = true;
+}
+
+void OneStrokeLevelGenerator::load() {
+  const auto [chapter, level] = takeInputs();
+  init();
   if (chapter < 0 || level < 0) {
     showToast(kLoadFirst);
   } else {
@@ -58,11 +65,8 @@ void OneStrokeLevelGenerator::load() {
     // Saving goes by this number, and must not land in another chapter's file.
     _chapterData->chapterIndex = chapter;
     _levelIndex = level;
-    _isOriData = false;
     for (const OneStrokeLevelData& stored : _chapterData->levels) {
-      if (stored.levelIndex != level) continue;
-      _draft = LevelDraft(stored);
-      _isOriData = true;
+      if (stored.levelIndex == level) initAccordingNodes(stored);
     }
     showToast(_isOriData ? kLoaded : kNewLevel);
   }
@@ -88,8 +92,7 @@ void OneStrokeLevelGenerator::save() {
 
   showToast(fmt::format(kSaved, chapter.chapterIndex, _levelIndex));
   _chapterData = std::move(chapter);
-  _draft = LevelDraft(level);
-  _isOriData = true;
+  initAccordingNodes(level);
   show();
 }
 
@@ -145,7 +148,7 @@ void OneStrokeLevelGenerator::show() {
 
 void OneStrokeLevelGenerator::showToast(std::string message) {
   _widgets.toast->SetText(std::move(message));
-  After(kToastSeconds, [this] { _widgets.toast->SetText({}); });
+  After(kToastSeconds, [this] { cancelToast(); });
 }
 
 }  // namespace qm::one_stroke

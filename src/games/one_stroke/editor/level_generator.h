@@ -34,13 +34,24 @@ class OneStrokeLevelGenerator : public Component {
 
   void gotoIndex(int nodeIndex);
 
+  // The editor does not play levels: they are packed and tried in the game.
+  void playLevel1() {}
+  void playLevel2() {}
+  void playLevel3() {}
+  void playOneImage() {}
+
  private:
+  // Unloads the level.
+  void init();
+  // Shows a stored level, locked.
+  void initAccordingNodes(const OneStrokeLevelData& level);
   bool isEditable() const { return _chapterData && !_isOriData; }
   // Reads both fields and empties them; what is no whole number reads as -1.
   std::pair<int, int> takeInputs();
   void reportMark(bool accepted);
   void show();
   void showToast(std::string message);
+  void cancelToast() { _widgets.toast->SetText({}); }
 
   BoardView _board;
   Widgets _widgets;

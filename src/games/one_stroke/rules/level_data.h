@@ -16,6 +16,13 @@ struct OneStrokeLevelData {
   // Levels are found by this number, not by their place in the chapter.
   int levelIndex = 0;
 
+  const Figure& getNodes() const { return nodes; }
+  void setNodes(Figure figure) { nodes = std::move(figure); }
+  const std::vector<int>& getSteps() const { return steps; }
+  void setSteps(std::vector<int> solution) { steps = std::move(solution); }
+  int getLevelIndex() const { return levelIndex; }
+  void setLevelIndex(int index) { levelIndex = index; }
+
   bool operator==(const OneStrokeLevelData&) const = default;
 };
 
@@ -24,6 +31,11 @@ struct OneStrokeLevelData {
 struct OneStrokeChapterData {
   int chapterIndex = 0;
   std::vector<OneStrokeLevelData> levels;
+
+  int getChapterIndex() const { return chapterIndex; }
+  void setChapterIndex(int index) { chapterIndex = index; }
+  const std::vector<OneStrokeLevelData>& getLevels() const { return levels; }
+  void setLevels(std::vector<OneStrokeLevelData> list) { levels = std::move(list); }
 
   // Throws a std::exception for text that is no chapter, or whose nodes are off the grid or name nodes that
   // their figure lacks.

@@ -84,8 +84,8 @@ void LevelDraft::unDo() {
 }
 
 LevelDraft::NodeType LevelDraft::typeOf(int index) const {
-  if (_wormHoles.contains(index)) return NodeType::kWormHole;
-  return _triggers.contains(index) ? NodeType::kTrigger : NodeType::kNormal;
+  if (_wormHoles.contains(index)) return NodeType::NODE_TYPE_WORMHOLE;
+  return _triggers.contains(index) ? NodeType::NODE_TYPE_TRIGGER : NodeType::NODE_TYPE_NORMAL;
 }
 
 bool LevelDraft::isSelected(int index) const {

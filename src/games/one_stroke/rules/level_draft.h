@@ -12,7 +12,7 @@ namespace qm::one_stroke {
 // grid point after another; each click adds a line, so the clicks are both the figure and its solution.
 class LevelDraft {
  public:
-  enum class NodeType { kNormal, kWormHole, kTrigger };
+  enum class NodeType { NODE_TYPE_NORMAL, NODE_TYPE_WORMHOLE, NODE_TYPE_TRIGGER };
 
   LevelDraft() = default;
   // Shows a finished level, with its arrows as they are at its start. It cannot be drawn on.

@@ -47,4 +47,10 @@ void OneStrokeNode::reverseLinesTo(OneStrokeNode& other) {
   other.nextIndexsOneWay.insert(other.nextIndexsOneWay.end(), lines, nodeIndex);
 }
 
+Figure copyNodes(const Figure& oriNodes) {
+  Figure nodes;
+  for (const auto& [key, node] : oriNodes) nodes.emplace(node.nodeIndex, node.copy());
+  return nodes;
+}
+
 }  // namespace qm::one_stroke

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace qm::one_stroke {
@@ -28,6 +29,19 @@ struct OneStrokeNode {
   // A stroke that enters a trigger reverses every one-way line that touches it.
   bool triggerToChangeDirection = false;
 
+  int getNodeIndex() const { return nodeIndex; }
+  void setNodeIndex(int index) { nodeIndex = index; }
+  const std::vector<int>& getNextIndexsTwoWay() const { return nextIndexsTwoWay; }
+  void setNextIndexsTwoWay(std::vector<int> ends) { nextIndexsTwoWay = std::move(ends); }
+  const std::vector<int>& getNextIndexsOneWay() const { return nextIndexsOneWay; }
+  void setNextIndexsOneWay(std::vector<int> heads) { nextIndexsOneWay = std::move(heads); }
+  int getWormHoleIndex() const { return wormHoleIndex; }
+  void setWormHoleIndex(int partner) { wormHoleIndex = partner; }
+  bool isTriggerToChangeDirection() const { return triggerToChangeDirection; }
+  void setTriggerToChangeDirection(bool isTrigger) { triggerToChangeDirection = isTrigger; }
+
+  OneStrokeNode copy() const { return *this; }
+
   bool isWormHole() const { return wormHoleIndex != kNoNode; }
   // Where a stroke stands after entering this node. For a stroke standing here, also the node it entered.
   int exitIndex() const { return isWormHole() ? wormHoleIndex : nodeIndex; }
@@ -48,5 +62,8 @@ struct OneStrokeNode {
 
   bool operator==(const OneStrokeNode&) const = default;
 };
+
+// A figure to play on, in which each node is filed under its own index.
+Figure copyNodes(const Figure& oriNodes);
 
 }  // namespace qm::one_stroke

@@ -19,7 +19,7 @@ NodePairs PairsOf(const Figure& figure) {
   return pairs;
 }
 
-Stroke::Stroke(Figure figure) : _nodes(std::move(figure)), _pairs(PairsOf(_nodes)) {
+Stroke::Stroke(const Figure& figure) : _nodes(copyNodes(figure)), _pairs(PairsOf(_nodes)) {
   for (const auto& [key, pair] : _pairs) _lineCount += pair.lineCount;
 }
 
@@ -35,7 +35,7 @@ void Stroke::gotoNode(int nodeIndex) {
     _steps.push_back(nodeIndex);
     return;
   }
-  --_pairs.at(KeyOf(tip(), nodeIndex)).linesLeft;
+  _pairs.at(KeyOf(tip(), nodeIndex)).decreaseLine();
   _steps.push_back(_nodes.at(nodeIndex).exitIndex());
   fireTrigger(nodeIndex);
 }
@@ -45,7 +45,7 @@ void Stroke::undo() {
   const int entered = _nodes.at(tip()).exitIndex();
   _steps.pop_back();
   if (_steps.empty()) return;
-  ++_pairs.at(KeyOf(tip(), entered)).linesLeft;
+  _pairs.at(KeyOf(tip(), entered)).increaseLine();
   fireTrigger(entered);
 }
 

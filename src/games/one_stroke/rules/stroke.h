@@ -26,6 +26,8 @@ struct NodePair {
   bool canGoToIndex(int index) const {
     return linesLeft > 1 || (linesLeft == 1 && (twoWay || index == nodeIndex2));
   }
+  void decreaseLine() { --linesLeft; }
+  void increaseLine() { ++linesLeft; }
   void changeDirection() { std::swap(nodeIndex1, nodeIndex2); }
 
   bool operator==(const NodePair&) const = default;
@@ -38,7 +40,7 @@ NodePairs PairsOf(const Figure& figure);
 // on its own copy of the figure, since triggers rewrite the one-way lines.
 class Stroke {
  public:
-  explicit Stroke(Figure figure);
+  explicit Stroke(const Figure& figure);
 
   const Figure& nodes() const { return _nodes; }
   const NodePairs& pairs() const { return _pairs; }
