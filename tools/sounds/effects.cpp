@@ -125,7 +125,7 @@ std::vector<NamedClip> MakeEffects() {
 
   add("Sfx_Pool_Cue", kTouch, Layers({{Knock(720, 0.05)}, {Puff(2200, 1200, 0.025), 0.5f}}));
   add("Sfx_Pool_Ball", kEvent,
-      Layers({{Knock(2300, 0.03)}, {Knock(1450, 0.04), 0.6f}, {Puff(5000, 3500, 0.012), 0.5f}}));
+      Layers({{Knock(2300, 0.06)}, {Knock(1450, 0.08), 0.6f}, {Puff(5000, 3500, 0.012), 0.25f}}));
   add("Sfx_Pool_Cushion", kTouch, Layers({{Glide(240, 150, 0.09)}, {Puff(700, 350, 0.05), 0.4f}}));
   add("Sfx_Pool_Pocket", kEvent,
       Layers({{Glide(300, 120, 0.14)},
