@@ -37,6 +37,7 @@
 #endif
 
 #ifdef QM_GAME_hexa_fall
+#include "games/hexa_fall/hexa_fall_scene.h"
 #endif
 
 #ifdef QM_GAME_pool
@@ -82,6 +83,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_hexa_fall
+  Stage::AddScene("HexaFall", hexa_fall::BuildHexaFallScene);
 #endif
 
 #ifdef QM_GAME_pool

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qm::hexa_fall {
+
+void BuildHexaFallScene();
+
+}  // namespace qm::hexa_fall
