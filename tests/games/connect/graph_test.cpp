@@ -87,5 +87,13 @@ TEST(Graph, SaveAppendsALine) {
   EXPECT_THROW(Graph::fromString(kColumns).save(folder.Path()), std::runtime_error);
 }
 
+TEST(Graph, NewEndsReplaceTheOldOnes) {
+  Graph graph = Graph::buildRect(3);
+  EXPECT_FALSE(graph.getAnswer({"0", "8", "1", "3"}));
+  EXPECT_TRUE(graph.setTarget({"2", "6"}));
+  EXPECT_EQ(graph[6].target, 2);
+  EXPECT_FALSE(graph[0].isEnd()) << "the earlier ends are gone";
+}
+
 }  // namespace
 }  // namespace qm::connect

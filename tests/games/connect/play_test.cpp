@@ -185,7 +185,7 @@ TEST_F(ConnectPlay, AHintEndsAnOpenStrokeAndIsFreeWhenThatLeavesNothingToDraw) {
   EXPECT_EQ(SavedLevel(0), 2);
 }
 
-TEST_F(ConnectPlay, AStrokeReleasedBehindThePausePopupWinsOnlyOnceThatHasClosed) {
+TEST_F(ConnectPlay, AStrokeReleasedBehindThePausePopupWinsAndTheNextLevelWaitsPaused) {
   OpenWith(kSmallLevel);
   for (int pair : {1, 2, 3}) Draw(*app, Level().answer[pair]);
   app->Down(PointOf(0));
@@ -194,14 +194,14 @@ TEST_F(ConnectPlay, AStrokeReleasedBehindThePausePopupWinsOnlyOnceThatHasClosed)
   app->Up(View().btnPause->WorldPosition(), 1);
   Settle();
   app->Up(PointOf(4));
-  app->Wait(3);
-  app.Shot("connect_paused_win");
-  EXPECT_FALSE(ShowsResult());
-
-  app->Tap("Popup Pause/Panel/Resume");
   TapNext();
   EXPECT_EQ(SavedLevel(0), 2);
+
+  app->Tap("Popup Pause/Panel/Resume");
+  Settle();
   EXPECT_EQ(Time::Scale(), 1);
+  Draw(*app, {0, 1});
+  EXPECT_THAT(LineFrom(0), ElementsAre(0, 1));
 }
 
 TEST_F(ConnectPlay, TheFirstLevelTakesOnlyThePathsThatTheHandShows) {
