@@ -56,6 +56,8 @@ class Body : public Component {
   void AddTorque(float torque);
   // Travels there during the next step, pushing what is in the way, and then stops.
   void MovePosition(Vec2 worldPosition);
+  // Where that move ends; without one, where the body is.
+  Vec2 Destination() const { return _moveTarget.value_or(WorldPosition()); }
 
   bool IsSleeping() const;
   void Sleep();

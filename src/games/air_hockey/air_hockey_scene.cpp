@@ -16,6 +16,9 @@ constexpr Vec2 kMenuSize{1080, 1640};
 constexpr Vec2 kModeButtonSize{760, 180};
 // Canvas units to a table unit.
 constexpr float kDemoScale = 96;
+// On a tall screen the demonstration grows until it fills the width.
+constexpr float kDemoHeight = 1020;
+constexpr float kMostDemoGrowth = 1.28f;
 
 Object& BuildTableCanvas() {
   Object& canvas = Canvas::Create("Canvas Table");
@@ -25,9 +28,11 @@ Object& BuildTableCanvas() {
 }
 
 void BuildMenu(SceneItem& area, GameManager& game) {
-  Object& menu = area.Child("Modes", Place::Center({0, 20}, kMenuSize));
-  Object& demo = menu.Child("Demo", Place::Top({0, -510}, {0, 0}));
-  demo.SetScale(kDemoScale);
+  const float spareHeight = Canvas::kReferenceSize.x / Screen::Aspect() - Canvas::kReferenceSize.y;
+  const float growth = std::clamp(1 + spareHeight / kDemoHeight, 1.0f, kMostDemoGrowth);
+  Object& menu = area.Child("Modes", Place::Center({0, 20}, kMenuSize + Vec2(0, (growth - 1) * kDemoHeight)));
+  Object& demo = menu.Child("Demo", Place::Top({0, -growth * kDemoHeight / 2}, {0, 0}));
+  demo.SetScale(kDemoScale * growth);
   demo.SetRotation(-7);
   demo.Add<DemoRally>();
 

@@ -25,7 +25,7 @@ constexpr Vec2 kCueSize{0.8f, 14};
 constexpr float kCueGap = 0.3f;
 constexpr float kDeadZoneRadius = 0.9f;
 
-// The column beside the table and the caption below it stand in the world, so that they are fitted to the
+// The column beside the table and the caption stand in the world, so that they are fitted to the
 // screen with the table, but are measured in about canvas units.
 constexpr float kUnit = 1.0f / 55;
 constexpr float kColumnWidth = 124;
@@ -35,19 +35,23 @@ constexpr float kCaptionHeight = 126;
 // Fractions of the screen.
 constexpr float kSideMargin = 0.028f;
 constexpr float kBottomMargin = 0.008f;
+constexpr float kTallAspect = 0.5f;
 
-// The scene's content, in the world.
-Rect Extent() {
-  const Rect table = kBed.Grown(kRailWidth);
-  return {table.min - Vec2(0, kCaptionHeight * kUnit),
-          table.max + Vec2((kColumnGap + kColumnWidth) * kUnit, 0)};
-}
+// The cue mostly reaches over the foot of the table. Where the screen goes on below that, it would come out
+// behind the caption, so a tall screen has the caption on top.
+bool CaptionIsAbove() { return Screen::Aspect() < kTallAspect; }
 
+// Covers the table and the column, and fits the camera to them and the caption.
 Object& AddSurround(const Object& topBar) {
+  Rect extent = kBed.Grown(kRailWidth);
+  extent.max.x += (kColumnGap + kColumnWidth) * kUnit;
+  const Vec2 caption(0, kCaptionHeight * kUnit);
+  const Rect shown =
+      CaptionIsAbove() ? Rect{extent.min, extent.max + caption} : Rect{extent.min - caption, extent.max};
   const Vec2 safeBottom = Screen::SafeArea().min / Screen::Size() + Vec2(0, kBottomMargin);
   const Vec2 barBottom = Camera::WorldToScreen(topBar.WorldRect().At({1, 0.1f})) / Screen::Size();
-  Camera::Fit(Extent(), {safeBottom + Vec2(kSideMargin, 0), barBottom - Vec2(kSideMargin, 0)});
-  Object& surround = Stage::Root("Surround", Place::Center(Extent().Center(), Extent().Size() / kUnit));
+  Camera::Fit(shown, {safeBottom + Vec2(kSideMargin, 0), barBottom - Vec2(kSideMargin, 0)});
+  Object& surround = Stage::Root("Surround", Place::Center(extent.Center(), extent.Size() / kUnit));
   surround.SetScale(kUnit);
   return surround;
 }
@@ -108,10 +112,9 @@ PECueForce& AddPower(Object& surround, PEGamePlay& game) {
   constexpr Vec2 kHandleSize{kColumnWidth - 12, 124};
   constexpr float kEndRoom = kHandleSize.y / 2 + 8;
   constexpr int kNotches = 10;
-  const float height = surround.Size().y - kCaptionHeight - kSparesHeight - kColumnGap;
-  Image& well = theme::Well(
-      surround, "Power",
-      Place::BottomRight({-kColumnWidth / 2, kCaptionHeight + height / 2}, {kColumnWidth, height}));
+  const float height = surround.Size().y - kSparesHeight - kColumnGap;
+  Image& well = theme::Well(surround, "Power",
+                            Place::BottomRight({-kColumnWidth / 2, height / 2}, {kColumnWidth, height}));
   well.SetLayer(Layers::kUi);
   well.SetSortingOrder(order::kControls);
 
@@ -142,7 +145,9 @@ PECueForce& AddPower(Object& surround, PEGamePlay& game) {
 // On a solid plate, since the cue often passes behind it.
 Text& AddCaption(Object& surround) {
   constexpr float kPlateHeight = 84;
-  Object& plate = surround.Child("Caption", Place::BottomBand(kPlateHeight, 10));
+  constexpr float kOutset = 10 - kCaptionHeight;
+  Object& plate = surround.Child("Caption", CaptionIsAbove() ? Place::TopBand(kPlateHeight, kOutset)
+                                                             : Place::BottomBand(kPlateHeight, kOutset));
   plate.Add<Image>(theme::FramePicture(theme::kWell, theme::kCell, kPlateHeight / 2, 4));
   plate.SetSortingOrder(order::kControls);
   return theme::Label(plate, "Label", Place::Fill({36, 0, 36, 0}), "", theme::Heading(44));

@@ -1,22 +1,13 @@
 #include "shell/popups/popup_choose_difficulty.h"
 
 #include "services/call_if_set.h"
+#include "shell/popups/difficulty_looks.h"
 #include "shell/widgets/decor.h"
 
 namespace qm {
 namespace {
 
-struct Difficulty {
-  const char* name;
-  const char* mascot;
-  Color color;
-};
-constexpr std::array<Difficulty, PopupChooseDifficulty::kMostSteps> kDifficulties{{
-    {"Easy", "Art/Mascot/slime_0.svg", theme::kLime},
-    {"Medium", "Art/Mascot/slime_1.svg", theme::kAmber},
-    {"Hard", "Art/Mascot/slime_2.svg", theme::kCoral},
-    {"Extreme", "Art/Mascot/slime_3.svg", theme::kViolet},
-}};
+static_assert(kDifficultyLooks.size() == PopupChooseDifficulty::kMostSteps);
 
 constexpr Vec2 kSliderSize{600, 150};
 constexpr float kTrackHeight = 64;
@@ -78,7 +69,7 @@ void PopupChooseDifficulty::SetStepCount(int stepCount) {
 }
 
 void PopupChooseDifficulty::OnSliderValueChange(float value) {
-  const Difficulty& difficulty = kDifficulties.at(static_cast<size_t>(value));
+  const DifficultyLook& difficulty = kDifficultyLooks.at(static_cast<size_t>(value));
   _txtDifficulty->SetText(difficulty.name);
   _imgLightText->SetColor(difficulty.color.WithAlpha(0.45f));
   _imgBgSlider->SetColor(difficulty.color.Darker(0.12f));

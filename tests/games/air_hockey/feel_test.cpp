@@ -39,6 +39,28 @@ TEST_F(FeelTest, AHarderStrokeMakesAFasterPuckAtAnyFrameRate) {
   }
 }
 
+TEST_F(FeelTest, TheMalletIsUnderTheFingerInTheNextFrameButNeverInThePuck) {
+  app.options.size = {540, 1260};
+  OpenMenu();
+  StartDuel();
+  const Player& mallet = Mallet(PlayerInfo::PlayerOne);
+  // Six frames make five physics steps, so every phase between the two comes up.
+  for (int frame = 0; frame < 12; ++frame) {
+    const Vec2 finger = Vec2(0, -2.5f) + DirectionOf(40.0f * static_cast<float>(frame));
+    frame == 0 ? app->Down(OnTable(finger)) : app->Move(OnTable(finger));
+    EXPECT_LT(glm::distance(mallet.ShownPosition(), finger), 0.01f) << frame;
+  }
+  app->Move(OnTable({0, -2}));
+  app->Wait(0.1f);
+  const Body& puck = *Table().GeneratedBall->ballRigidBody;
+  for (const float y : {-1.6f, -1.2f, -0.8f, -0.4f, 0.0f, 0.0f}) {
+    app->Move(OnTable({0, y}));
+    const float gap = glm::distance(mallet.ShownPosition(), Table().root->ToLocal(puck.DrawnPosition()));
+    EXPECT_GT(gap, kMalletRadius + kPuckRadius - 0.1f) << y;
+  }
+  EXPECT_GT(puck.Velocity().y, 0);
+}
+
 TEST_F(FeelTest, SlowEachBotIsHarderToBeatThanTheLast) {
   constexpr int kMatches = 30;
   OpenMenu();

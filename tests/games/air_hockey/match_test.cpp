@@ -154,6 +154,18 @@ TEST_F(MatchTest, ADuelNamesItsWinnerAndOffersReplayAndHome) {
   EXPECT_TRUE(GeneralDataManager::GameData.PlayedRecord.empty());
 }
 
+TEST_F(MatchTest, ATallScreenNamesBothSidesAndLightsTheirGoals) {
+  app.options.size = {540, 1170};
+  OpenMenu();
+  StartBotMatch(AirHockeyDifficulty::Extream);
+  ScoreAgainst(PlayerOne);
+  EXPECT_EQ(app->TextOf("Upper Plate"), "Extreme Bot");
+  EXPECT_TRUE(app->Has("Upper Plate/Socket/Lamp"));
+  EXPECT_FALSE(app->Has("Lower Plate/Socket/Lamp"));
+  EXPECT_GT(app->Get("Lower Plate").WorldRect().min.y, Camera::View().min.y);
+  EXPECT_LT(app->Get("Upper Plate").WorldRect().max.y, app->Get("Top Bar/Pause").WorldRect().min.y);
+}
+
 TEST_F(MatchTest, AnUnreadableRecordIsReportedAndKeptAside) {
   app.Launch();
   for (const std::string damaged : {R"({"CoinCount":7,"Played)", R"({"PlayedRecord":{"Easy":3}})", "null"}) {

@@ -15,6 +15,8 @@ namespace {
 
 // Between the table's frame and the edge of the play area, in table units. The top bar has room of its own.
 constexpr Insets kTableMargin{.left = -0.14f, .top = 0.05f, .right = -0.14f, .bottom = -0.3f};
+// Screens from about 19.5:9 on have room for the nameplates.
+constexpr float kTallAspect = 0.47f;
 
 }  // namespace
 
@@ -35,9 +37,12 @@ void GamePlayScreenController::SetScreenSize() {
   LeftLimit = -_layout.malletLimitX;
   RightLimit = _layout.malletLimitX;
   CornerPos = _layout.cornerX;
+  area = {_layout.AreaOf(PlayerInfo::PlayerOne), _layout.AreaOf(PlayerInfo::PlayerTwo)};
   _view = root->Child("Table").Add<TableView>(_layout);
   powerWall = BuildTable(*root, _layout);
-  Camera::Fit(root->WorldTransform().Bounds(kTableMargin.Inside(_view->LocalRect())),
+  Rect shown = _view->LocalRect();
+  if (Screen::Aspect() < kTallAspect) shown = AirHockeyUIManager::Instance()->AddNameplates(*root, shown);
+  Camera::Fit(root->WorldTransform().Bounds(kTableMargin.Inside(shown)),
               MinigameScreenManager::Instance()->View().PlayAreaOnScreen());
 }
 

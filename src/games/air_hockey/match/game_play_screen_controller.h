@@ -38,6 +38,14 @@ class GamePlayScreenController : public Singleton<GamePlayScreenController> {
   void SetMinimizePower();
   void RemovePowers();
 
+  // Serve points, mallets' start points and halves; player one's first.
+  std::array<Vec2, 2> ballPos{Vec2(0, -kServeY), Vec2(0, kServeY)};
+  std::array<Vec2, 2> playerPos{Vec2(0, -kMalletStartY), Vec2(0, kMalletStartY)};
+  std::array<Rect, 2> area;
+  // How far back the lower and the upper mallet may go.
+  float playerLimitY = -kMalletLimitY;
+  float aiLimitY = kMalletLimitY;
+
   Ref<Object> root;
   Ref<Object> powerWall;
   // Player two's, then player one's.

@@ -20,12 +20,12 @@ constexpr float kResultDelaySeconds = 1.5f;
 
 GamePlayScreenController& Table() { return *GamePlayScreenController::Instance(); }
 
-Vec2 StartOf(PlayerInfo player) { return {0, SideOf(player) * kMalletStartY}; }
+Vec2 StartOf(PlayerInfo player) { return Table().playerPos[IndexOf(player)]; }
 
-Player& AddMallet(GamePlayScreenController& table, PlayerInfo owner, TouchController& touch) {
+Player& AddMallet(GamePlayScreenController& table, PlayerInfo owner, TouchController& touch, float limit) {
   auto& mallet = table.root->Child("Mallet", Place::Center(StartOf(owner))).Add<Player>(table);
   mallet.SetDefaultData(static_cast<int>(owner));
-  touch.SetMyPlayer(mallet, SideOf(owner) * kMalletLimitY);
+  touch.SetMyPlayer(mallet, limit);
   table.GeneratedPlayer.emplace_back(mallet);
   return mallet;
 }
@@ -35,8 +35,8 @@ void ReloadScene() { Scenes::ChangeScene(SceneGamePlay::AirHockey, false); }
 }  // namespace
 
 void GamePlayScreenManager::GeneratePlayers(GamePlayScreenController& table) {
-  AddMallet(table, PlayerInfo::PlayerOne, *table.touch[1]);
-  Player& upper = AddMallet(table, PlayerInfo::PlayerTwo, *table.touch[0]);
+  AddMallet(table, PlayerInfo::PlayerOne, *table.touch[1], table.playerLimitY);
+  Player& upper = AddMallet(table, PlayerInfo::PlayerTwo, *table.touch[0], table.aiLimitY);
   if (GameManager::IsAI) {
     upper.IsAI = true;
     upper.SetSprite();
@@ -64,7 +64,7 @@ void GamePlayScreenManager::RepositionPlayers() {
 void GamePlayScreenManager::PlaceBall(PlayerInfo receiver) {
   GamePlayScreenController& table = Table();
   if (table.GeneratedBall) return;
-  const Vec2 spot(0, receiver == PlayerInfo::None ? 0 : SideOf(receiver) * kServeY);
+  const Vec2 spot = receiver == PlayerInfo::None ? Vec2(0) : table.ballPos[IndexOf(receiver)];
   table.GeneratedBall = table.root->Child("Puck", Place::Center(spot)).Add<Ball>(table);
 }
 

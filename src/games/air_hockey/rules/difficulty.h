@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,15 @@ enum class AirHockeyDifficulty { Easy = 0, Medium = 1, Hard = 2, Extream = 3 };
 // The stored record is keyed by these names, so their spelling must stay.
 constexpr std::string_view NameOf(AirHockeyDifficulty difficulty) {
   return std::array{"Easy", "Medium", "Hard", "Extream"}.at(static_cast<size_t>(difficulty));
+}
+
+// The reverse of NameOf.
+constexpr std::optional<AirHockeyDifficulty> DifficultyNamed(std::string_view name) {
+  using enum AirHockeyDifficulty;
+  for (const AirHockeyDifficulty difficulty : {Easy, Medium, Hard, Extream}) {
+    if (NameOf(difficulty) == name) return difficulty;
+  }
+  return std::nullopt;
 }
 
 // How well a bot plays. Lengths are table units, and rates are per physics step.

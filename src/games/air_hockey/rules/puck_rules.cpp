@@ -9,6 +9,8 @@ constexpr float kBend = 0.5f;
 constexpr float kCornerZoneY = 4.2f;
 constexpr float kCornerZoneWidth = 0.35f;
 constexpr int kCornerSteps = 36;
+constexpr float kLeastCornerPush = 2100;
+constexpr float kMostCornerPush = 2900;
 
 // A drifting puck crosses the table in about 1.1 s, a smashed one in about 0.6 s.
 constexpr float kDriftDamping = 70;
@@ -36,6 +38,15 @@ Vec2 InSpeedRange(Vec2 velocity) {
   return Normalized(velocity) * std::clamp(glm::length(velocity), kMinPuckSpeed, kMaxPuckSpeed);
 }
 
+Vec2 StoppedByPuck(Vec2 from, Vec2 to, Vec2 puck, float reach) {
+  const Vec2 way = Normalized(to - from);
+  const float ahead = glm::dot(puck - from, way);
+  const float aside = Cross(way, puck - from);
+  if (ahead <= 0 || std::abs(aside) >= reach) return to;
+  const float free = ahead - std::sqrt(reach * reach - aside * aside);
+  return from + way * std::clamp(free, 0.0f, glm::distance(from, to));
+}
+
 CornerWatch::CornerWatch(float cornerX) : _corner(cornerX - kCornerZoneWidth) {}
 
 std::optional<Vec2> CornerWatch::Step(Vec2 puck, Random& random) {
@@ -44,7 +55,7 @@ std::optional<Vec2> CornerWatch::Step(Vec2 puck, Random& random) {
   if (_inCount < kCornerSteps) return std::nullopt;
   _inCount = 0;
   // Into the corner, from which it rebounds.
-  return puck * random.Range(2.1f, 2.9f) * 1000.0f;
+  return puck * random.Range(kLeastCornerPush, kMostCornerPush);
 }
 
 void AirCushion::OnHit(float closingSpeed) {

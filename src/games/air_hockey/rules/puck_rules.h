@@ -17,6 +17,10 @@ Vec2 BentOffAxes(Vec2 velocity);
 // Brings a moving puck's speed into its range. A puck at rest stays at rest.
 Vec2 InSpeedRange(Vec2 velocity);
 
+// How far a mallet gets on the straight way from `from` to `to` before its centre is within `reach` of the
+// puck's.
+Vec2 StoppedByPuck(Vec2 from, Vec2 to, Vec2 puck, float reach);
+
 // Notices a puck that lingers in a corner, and knocks it loose.
 class CornerWatch {
  public:

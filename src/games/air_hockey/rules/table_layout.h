@@ -10,6 +10,9 @@ enum class PlayerInfo { None = 0, PlayerOne = 1, PlayerTwo = 2 };
 // -1 for the lower half and 1 for the upper.
 constexpr float SideOf(PlayerInfo player) { return player == PlayerInfo::PlayerOne ? -1.0f : 1.0f; }
 
+// For whatever is kept in pairs, player one's first.
+constexpr size_t IndexOf(PlayerInfo player) { return player == PlayerInfo::PlayerOne ? 0 : 1; }
+
 // Lengths are table units, counted from the centre spot.
 inline constexpr float kHalfLength = 4.6f;
 inline constexpr float kCornerRadius = 0.8f;

@@ -2,6 +2,7 @@
 
 #include "games/air_hockey/match/game_manager.h"
 #include "games/air_hockey/match/game_play_screen_controller.h"
+#include "games/air_hockey/table/ball.h"
 #include "games/air_hockey/table/table.h"
 #include "games/air_hockey/view/pieces.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // Heavy enough to ignore the puck, light enough that a puck pinned against a wall stops it.
 constexpr BodySettings kMalletBody{.mass = 8, .gravityScale = 0, .fixedRotation = true, .canSleep = false};
+// A mallet this little outside its bounds is left there, since putting it back would make it jerk.
+constexpr float kBoundsSlack = 0.01f;
 
 }  // namespace
 
@@ -22,7 +25,7 @@ Player::Player(GamePlayScreenController& table) : thisRigidBody(Add<Body>(kMalle
 
 void Player::SetDefaultData(int index) {
   OwnedBy = static_cast<PlayerInfo>(index);
-  Area = _gpsci->Layout().AreaOf(OwnedBy);
+  Area = _gpsci->area[IndexOf(OwnedBy)];
   CalculateBounding();
   if (!_sprite) _sprite = Child("Look").Add<MalletView>(OwnedBy, kMalletRadius / kMalletScale);
 }
@@ -54,7 +57,7 @@ std::optional<Vec2> Player::FingerPoint() const {
 
 void Player::FixedUpdate() {
   thisRigidBody->SetVelocity(Vec2(0));
-  if (const Vec2 inside = Bounds.Clamp(Position()); glm::distance(inside, Position()) > 0.01f)
+  if (const Vec2 inside = Bounds.Clamp(Position()); glm::distance(inside, Position()) > kBoundsSlack)
     SetPosition(inside);
 
   // Frames and steps do not keep time with each other. Taking the finger where it was at this step's moment
@@ -71,6 +74,23 @@ void Player::Update() {
   _lastFrameTime = Time::Now();
   _sprite->SetHeld(_lastFinger.has_value());
   if (_lastFinger) MovePlayer(*_lastFinger);
+}
+
+// A body is drawn a physics step late, which a finger would feel. The picture therefore runs ahead to where
+// the body is going, but never into the puck.
+void Player::LateUpdate() {
+  if (IsAI) return;
+  const Vec2 drawn = thisRigidBody->DrawnPosition();
+  Vec2 shown = thisRigidBody->Destination();
+  if (const Ref<Ball> puck = _gpsci->GeneratedBall) {
+    const float reach = (kMalletRadius + kPuckRadius) * Parent()->WorldScale().x;
+    shown = StoppedByPuck(drawn, shown, puck->ballRigidBody->DrawnPosition(), reach);
+  }
+  _sprite->SetPosition((shown - drawn) / WorldScale());
+}
+
+Vec2 Player::ShownPosition() const {
+  return Parent()->ToLocal(_sprite->WorldPosition() + Obj().GetDrawnPose().offset);
 }
 
 }  // namespace qm::AirHockey

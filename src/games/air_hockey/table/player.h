@@ -25,6 +25,8 @@ class Player : public Component {
   void MovePlayer(Vec2 point);
   float GetXPos(float x) const;
   float GetYPos(float y) const;
+  // Where the player sees it in this frame.
+  Vec2 ShownPosition() const;
 
   static std::string NameFor(PlayerInfo player) {
     return "Player_" + std::to_string(static_cast<int>(player));
@@ -41,6 +43,7 @@ class Player : public Component {
   void OnStart() override { SetName(NameFor(OwnedBy)); }
   void FixedUpdate() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void CalculateBounding() { Bounds = Area.Grown(-Scale().x / 2); }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "games/air_hockey/view/pieces.h"
+#include "shell/widgets/decor.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm::AirHockey {
 namespace {
@@ -19,21 +21,28 @@ void PopupDuelResult::Show(int player1Score, int player2Score, Action onRestart)
     popup._onRestart = onRestart;
     popup.Init(player1Score, player2Score);
     popup.Appear();
+    popup._confetti->Play();
     Sounds::PlaySound(Sounds::Sfx_Win);
   });
 }
 
 PopupDuelResult::PopupDuelResult() : LoadedPopup(Entrance::Animated), _title(Frame("", {860, 1020})) {
-  theme::Rays(*Panel, "Rays", Place::Center(kWinnerAt, Vec2(500)));
+  Celebration(*Panel, kWinnerAt, 520);
   _mallet = theme::Sprite(*Panel, "Winner", Place::Center(kWinnerAt - Vec2(0, 30), Vec2(320)), kBlueMallet);
   theme::Sprite(*_mallet, "Crown", Place::Top({0, 0}, Vec2(170)), "Art/Result/crown.svg");
   _score = theme::Label(*Panel, "Score", Place::Center({0, -140}, {600, 170}), "", theme::Ink(130));
 
   theme::IconButton(*Panel, "Home", Place::Bottom({-260, kButtonY}, kHomeSize), "home", theme::kSky)
-      .onClick.Subscribe([] { Scenes::ChangeScene(SceneName::Home, false); });
+      .onClick.Subscribe([] {
+        SwallowSecondTap();
+        Scenes::ChangeScene(SceneName::Home, false);
+      });
   theme::TextButton(*Panel, "Restart", Place::Bottom({115, kButtonY}, kReplaySize), "Replay", theme::kGreen,
                     "restart")
       .onClick.Subscribe(*this, [this] { _onRestart(); });
+  _confetti = Confetti(*Panel, {0, 380});
+  // Behind the title and the picture.
+  _confetti->SetSiblingIndex(0);
 }
 
 void PopupDuelResult::Init(int player1Score, int player2Score) {

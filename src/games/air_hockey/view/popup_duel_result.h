@@ -20,6 +20,7 @@ class PopupDuelResult : public LoadedPopup<PopupDuelResult> {
   Ref<Text> _title;
   Ref<Image> _mallet;
   Ref<Text> _score;
+  Ref<Particles> _confetti;
 };
 
 }  // namespace qm::AirHockey

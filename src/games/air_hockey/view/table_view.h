@@ -33,7 +33,7 @@ class TableView : public Component {
   };
 
   void BuildHalf(PlayerInfo player, const NeonTube& rail);
-  Half& HalfOf(PlayerInfo player) { return _halves[player == PlayerInfo::PlayerOne ? 0 : 1]; }
+  Half& HalfOf(PlayerInfo player) { return _halves[IndexOf(player)]; }
   void Flash(const Ref<SceneItem>& light, float seconds);
   void Ripple(Vec2 point, float size, Color color, float seconds);
   void Sparks(Vec2 point, Vec2 direction, Color color, int count);

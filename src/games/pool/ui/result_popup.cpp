@@ -22,7 +22,9 @@ PopupPoolResult::PopupPoolResult() : LoadedPopup(Entrance::Animated) {
         Disappear();
         _onNewGame();
       });
-  _confetti = Confetti(*Panel, {0, 200});
+  _confetti = Confetti(*Panel, {0, 380});
+  // Behind the title and the picture.
+  _confetti->SetSiblingIndex(0);
 }
 
 void PopupPoolResult::Show(const Shot& lastShot, Action onNewGame) {
