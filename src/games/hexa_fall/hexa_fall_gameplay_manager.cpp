@@ -72,7 +72,8 @@ void HexaFallGameplayManager::OnStart() {
   RefreshCoinBar();
   _height = TowerHeight(level);
   _view.levelText->SetText(fmt::format("LEVEL {}", level + 1));
-  _view.advice->SetActive(level == 0);
+  _view.advice->SetGroupAlpha(0);
+  if (level == 0) TweenFade(_view.advice, 1, kAdviceFadeSeconds).Delay(kIntroSeconds - kAdviceFadeSeconds);
   CreateMatrix(_height);
   for (int k = 0; k < kStarCount; ++k) _view.starGroup[k]->SetPosition({0, StarMarkerY(_height, k)});
   MinigameScreenManager::Instance()->OnRestart(ResetGame);
