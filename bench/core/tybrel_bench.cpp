@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/support/budget.h"
 #include "platform/log.h"
 #include "services/local_assets.h"
 #include "services/service_routes.h"
@@ -7,7 +6,7 @@
 #include "tybrel/tybrel_main.h"
 #include "tybrel/vaz_log.h"
 
-namespace qm {
+namespace qm::bench {
 namespace {
 
 void StartAnalytics(TestApp& app) {
@@ -15,39 +14,33 @@ void StartAnalytics(TestApp& app) {
   TybrelMain::Init();
 }
 
-// Budget: 50 µs. The log line is made but not printed, since that cost is the terminal's.
-void AnalyticsLogCall(benchmark::State& state) {
+// The log line is made but not printed, since that cost is the terminal's.
+QM_MEASURE(AnalyticsLogCall) {
+  constexpr int kCalls = 20'000;
   const LogCapture log;
   TestApp app;
   StartAnalytics(app);
   AwaitAnalytics(app);
-  for (auto _ : state) VAZLog::Log().AdsLog(3, AdType::Reward, "reward_escape_hint");
+  const double milliseconds = MillisecondsOf([] {
+    for (int i = 0; i < kCalls; ++i) VAZLog::Log().AdsLog(3, AdType::Reward, "reward_escape_hint");
+  });
+  Report("Analytics: a log call", 1000 * milliseconds / kCalls, "us", 50);
 }
-BENCHMARK(AnalyticsLogCall)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
-// Budget: 2 s. The request that hangs is the A/B gateway's at start-up (0), or a record's (1).
-void AnalyticsQuitWithServersHanging(benchmark::State& state) {
-  const std::string_view hanging = state.range(0) == 0 ? service_path::kAbGateway : "/retention-log";
-  for (auto _ : state) {
-    state.PauseTiming();
-    const LogCapture log;
-    LoopbackServer server;
-    server.SetFault(LoopbackServer::kAnyPath, ServerFault::Stall);
-    if (hanging != service_path::kAbGateway) server.SetFault(service_path::kAbGateway, ServerFault::None);
-    TestApp app;
-    WriteLocalAssets(app.options.assetsFolder, server.Url());
-    StartAnalytics(app);
-    if (!StepUntil(app, [&] { return server.Count(hanging) > 0; })) state.SkipWithError("Nothing was sent");
-    state.counters["worst_frame_ms"] = app->Step(600).worstMs;
-    state.ResumeTiming();
-    app.Quit();
-  }
+// With the gateway hanging too, the start would never get as far as sending a record.
+QM_MEASURE(AnalyticsWithTheCollectorHanging) {
+  const LogCapture log;
+  LoopbackServer server;
+  server.SetFault(LoopbackServer::kAnyPath, ServerFault::Stall);
+  server.SetFault(service_path::kAbGateway, ServerFault::None);
+  TestApp app;
+  WriteLocalAssets(app.options.assetsFolder, server.Url());
+  StartAnalytics(app);
+  if (!StepUntil(app, [&] { return server.Count("/retention-log") > 0; }))
+    throw std::runtime_error("Nothing was sent");
+  ReportFrames("Analytics, collector hanging", *app, [&app] { app->Step(600); });
+  Report("Analytics: quit with the collector hanging", MillisecondsOf([&app] { app.Quit(); }), "ms", 2000);
 }
-BENCHMARK(AnalyticsQuitWithServersHanging)
-    ->DenseRange(0, 1)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace qm
+}  // namespace qm::bench

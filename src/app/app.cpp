@@ -35,7 +35,7 @@ void StartApp(const std::string& scene) {
   NotificationsData::Load();
   ServiceHosts::Load();
   TybrelSettings::Get();
-  Log::SetPrintsInfo(Q4RSDKSettings::Load().ShowDebugLogs);
+  Log::SetLowestPrinted(Q4RSDKSettings::Load().ShowDebugLogs ? LogLevel::Info : LogLevel::Error);
   ChooseProviders();
 
   const std::string loading(NameOf(SceneName::Q4RLoading));

@@ -97,7 +97,7 @@ std::optional<fs::path> Files::KeepAside(const fs::path& file) {
     Log::Error(fmt::format("{} is unreadable and cannot be moved aside: {}", file.string(), error.message()));
     return std::nullopt;
   }
-  Log::Warning(fmt::format("{} is unreadable and was kept as {}", file.string(), kept.filename().string()));
+  Log::Error(fmt::format("{} is unreadable and was kept as {}", file.string(), kept.filename().string()));
   return kept;
 }
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/text.h"
+
 namespace qm {
 namespace {
 
@@ -52,10 +54,6 @@ struct Origin {
 
 HttpResponse Failure(HttpResult result, std::string error) {
   return {.result = result, .error = std::move(error)};
-}
-
-bool HasControlCharacters(std::string_view text) {
-  return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
 }
 
 void DropHeader(HttpHeaders& headers, const char* name) {

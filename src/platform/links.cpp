@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "platform/log.h"
 #include "platform/per_run.h"
 #include "platform/process.h"
+#include "platform/text.h"
 
 namespace qm {
 namespace {
@@ -18,14 +17,14 @@ const PerRun kReset{recordOnly, recorded};
 // The opener would also run local files and take options.
 bool IsWebOrMailLink(std::string_view url) {
   return (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) &&
-         std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+         !HasControlCharacters(url);
 }
 
 }  // namespace
 
 bool Links::Open(std::string_view url) {
   if (!IsWebOrMailLink(url)) {
-    Log::Warning(fmt::format("Not a web or mail link: \"{}\"", url));
+    Log::Error(fmt::format("Not a web or mail link: \"{}\"", url));
     return false;
   }
   if (!recordOnly) return StartProcess({"xdg-open", std::string(url)});

@@ -21,9 +21,12 @@ constexpr std::string_view kPlainColour = "\x1b[39m";
 
 std::mutex mutex;
 std::vector<std::reference_wrapper<LogCapture>> captures;
-std::atomic<bool> printsInfo = true;
+std::atomic<LogLevel> lowestPrinted = LogLevel::Info;
 std::atomic<bool> outputOn = true;
-const PerRun kReset = PerRun::Calling([] { printsInfo = outputOn = true; });
+const PerRun kReset = PerRun::Calling([] {
+  lowestPrinted = LogLevel::Info;
+  outputOn = true;
+});
 
 std::string TerminalColour(std::string_view colour) {
   static constexpr std::pair<std::string_view, int> kNamed[] = {
@@ -62,7 +65,7 @@ std::string Log::Render(std::string_view text, bool terminal) {
   return line;
 }
 
-void Log::SetPrintsInfo(bool prints) { printsInfo = prints; }
+void Log::SetLowestPrinted(LogLevel level) { lowestPrinted = level; }
 
 void Log::SetEnabled(bool enabled) { outputOn = enabled; }
 bool Log::Enabled() { return outputOn; }
@@ -74,7 +77,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture& capture : captures) capture._lines.push_back({level, std::string(text)});
     if (!captures.empty()) return;
   }
-  if (level == LogLevel::Info && !printsInfo) return;
+  if (level < lowestPrinted) return;
   static const bool terminal = isatty(STDERR_FILENO);
   const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
   // One call a line, so that lines of different threads do not mix.

@@ -17,8 +17,9 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
-  // Whether information reaches stderr, as it does at first. Warnings and errors always do.
-  static void SetPrintsInfo(bool prints);
+  // The lowest level that reaches stderr; at first all do. The shipped app prints errors only, so whatever
+  // the player must hear of is an error.
+  static void SetLowestPrinted(LogLevel level);
 
   // While off, every line is dropped. It is on at first.
   static void SetEnabled(bool enabled);

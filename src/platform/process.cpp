@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "platform/log.h"
@@ -24,7 +25,12 @@ bool StartProcess(std::vector<std::string> commandLine) {
   // A browser may outlive us: it gets a session of its own and none of our files or sockets.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
+  // A signal that we ignore would stay ignored in it.
+  sigset_t ignored;
+  sigemptyset(&ignored);
+  sigaddset(&ignored, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &ignored);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
@@ -37,7 +43,7 @@ bool StartProcess(std::vector<std::string> commandLine) {
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) {
-    Log::Warning(fmt::format("Cannot start {}: {}", commandLine[0], std::strerror(error)));
+    Log::Error(fmt::format("Cannot start {}: {}", commandLine[0], std::strerror(error)));
     return false;
   }
   children.push_back(child);

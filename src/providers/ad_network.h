@@ -72,7 +72,7 @@ class AdNetwork {
   virtual void ShowRewardedVideo(const std::string& placement) = 0;
 
   Event<> InitializationCompleted;
-  Event<std::optional<AdImpression>> ImpressionDataReady;
+  Event<const std::optional<AdImpression>&> ImpressionDataReady;
 
   struct {
     Event<AdInfo> Loaded, Clicked, ScreenPresented, ScreenDismissed, LeftApplication;

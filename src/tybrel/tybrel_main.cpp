@@ -6,7 +6,6 @@
 #include "tybrel/ab/tybrel_config.h"
 #include "tybrel/core/guarded.h"
 #include "tybrel/core/log_utils.h"
-#include "tybrel/core/settings.h"
 #include "tybrel/core/thread_utils.h"
 #include "tybrel/core/tybrel_host.h"
 #include "tybrel/counters/play_time_counter.h"
@@ -69,19 +68,21 @@ void StartModules(const PriorityToInstances& byPriority) {
   state.Lock()->complete = true;
 }
 
+void CallInit(PriorityToInstances modules) {
+  TybrelLogUtils::Info("Tybrel Main start initializing", kTybrelCoreColor);
+  TybrelThreadUtils::Execute([modules = std::move(modules)] { StartModules(modules); });
+}
+
 }  // namespace
 
 void TybrelMain::Init() {
   if (InitStarted()) return;
-  TybrelSettings::Get();
   TybrelLogUtils::Attempt(
       [] {
         TybrelLogUtils::Info("Sdk Initialize Started", kTybrelCoreColor);
         state.Lock()->mainThreadId = std::this_thread::get_id();
         TybrelHost::Instance();
-        PriorityToInstances modules = GetTybrelInitInstances();
-        TybrelLogUtils::Info("Tybrel Main start initializing", kTybrelCoreColor);
-        TybrelThreadUtils::Execute([modules = std::move(modules)] { StartModules(modules); });
+        CallInit(GetTybrelInitInstances());
         state.Lock()->started = true;
       },
       kTybrelCoreColor);

@@ -11,8 +11,8 @@ namespace qm {
 // The entry point of the analytics component, which docs/tybrel.md describes.
 class TybrelMain {
  public:
-  // Starts the modules on a worker and returns at once; later calls do nothing. Main thread only. Only a
-  // bad settings asset throws (AssetError); any other failure is logged.
+  // Starts the modules on a worker and returns at once; later calls do nothing. Main thread only. A
+  // failure is logged, never thrown.
   static void Init();
 
   static bool InitStarted();

@@ -41,13 +41,13 @@ TEST_F(JournalTest, ALineCutShortCostsOnlyItself) {
   EXPECT_EQ(journal.Entries()[1]["n"], 2);
 }
 
-TEST_F(JournalTest, AnUnwritableJournalWarnsOnce) {
+TEST_F(JournalTest, AnUnwritableJournalComplainsOnce) {
   const LogCapture log;
   std::ofstream(journals) << "a file in the folder's place";
   Journal journal("test");
   journal.Append({{"n", 1}});
   journal.Append({{"n", 2}});
-  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class ServiceScreensTest : public ServicesTest {
 };
 
 TEST_F(ServiceScreensTest, EveryScreenFitsEveryShape) {
-  for (const Vec2i size : {Vec2i{540, 960}, {540, 1260}, {720, 960}}) {
+  for (const Vec2i size : {Vec2i{540, 960}, {540, 1200}, {540, 1260}, {720, 960}}) {
     app.Quit();
     std::filesystem::remove_all(app.options.dataFolder);
     app.options.size = size;

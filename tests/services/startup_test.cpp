@@ -9,12 +9,16 @@
 #include "foundation/settings/sdk_settings.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/links.h"
+#include "services/backend/network_data_config.h"
 #include "services/consent/gdpr.h"
 #include "services/consent/internet_checker.h"
 #include "services/game_manager.h"
+#include "services/service_hosts.h"
 #include "services/service_routes.h"
 #include "services/startup/intro.h"
 #include "support/services_test.h"
+#include "tybrel/core/settings.h"
 #include "tybrel/tybrel_main.h"
 
 namespace qm {
@@ -52,6 +56,31 @@ TEST_F(StartupTest, TheIntroShowsVersionAndTipAndGivesWayToHomeWithNoServer) {
   EXPECT_TRUE(Await([] { return TybrelMain::InitComplete(); }));
 }
 
+TEST_F(StartupTest, AsShippedNoHostIsSetThatWouldHearOfThePlayer) {
+  Launch();
+  const auto& backend = NetworkDataConfig::Load();
+  const auto& hosts = ServiceHosts::Load();
+  const auto analytics = TybrelSettings::Get();
+  EXPECT_THAT(
+      (std::vector{backend.hostProduct, backend.hostStaging, hosts.countryLookupHost, hosts.remoteConfigUrl,
+                   hosts.socialGraphHost, analytics.collectorHost, analytics.abGatewayHost}),
+      testing::Each(""));
+}
+
+// The probe goes to loopback, since a failed one is worth its line.
+TEST(ShippedStart, PrintsNothing) {
+  const LoopbackServer server;
+  TestApp app;
+  app.PatchAsset("Setting/ServiceHosts.json", {{"probeUrl", server.Url(service_path::kProbe)}});
+  testing::internal::CaptureStderr();
+  app.Launch();
+  AwaitAnalytics(app);
+  // A stretch of play that is too short for a session record.
+  for (const bool focused : {false, true, false}) app->Focus(focused);
+  app.Quit();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(StartupTest, ThePublisherIntroShowsThePublisher) {
   PatchSdk({{"Q4RIntro", true},
             {"PublisherInfo", true},
@@ -68,7 +97,7 @@ TEST_F(StartupTest, AFaultyAssetOrAnUnknownSceneStopsTheStartByName) {
   EXPECT_THAT([&] { app.Start("Nowhere"); }, ThrowsMessage<std::exception>(HasSubstr("Nowhere")));
   for (const std::string asset :
        {"Q4RNetworkData.json", "NotificationsDataRuntime.json", "Setting/ServiceHosts.json",
-        "Setting/HouseAds.json", "Config/remote_config.json"}) {
+        "Setting/HouseAds.json", "Setting/Tybrel.json", "Config/remote_config.json"}) {
     app.OverrideAsset(asset, "[1");
     EXPECT_THAT([&] { app.Start("SdkTest"); }, ThrowsMessage<AssetError>(HasSubstr(asset)));
     std::filesystem::remove(app.options.assetsFolder / asset);
@@ -85,6 +114,8 @@ TEST_F(StartupTest, ConsentHoldsTheStartIsAskedOnceAndEitherAnswerIsRemembered) 
     EXPECT_THAT(JournalEvents(), testing::IsEmpty()) << "no service may start before the answer";
     EXPECT_THAT(Driver::TextOf("Consent/Panel/Text"), HasSubstr(Q4RSDKSettings::Load().PrivacyPolicy));
     app.Shot("consent");
+    app->Tap("Text/Policy");
+    EXPECT_THAT(Links::Recorded(), ElementsAre(Q4RSDKSettings::Load().PrivacyPolicy));
 
     app->Tap(agree ? "Agree" : "Decline");
     EXPECT_TRUE(app->WaitUntil([] { return Stage::SceneName() == "SdkTest"; }));

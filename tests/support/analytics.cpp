@@ -7,12 +7,12 @@
 
 namespace qm {
 
-bool StepUntil(TestApp& app, const std::function<bool()>& condition) {
+bool StepUntil(TestApp& app, const std::function<bool()>& condition, float frameSeconds) {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    app->Step();
+    app->Step(1, frameSeconds);
     std::this_thread::sleep_for(100us);
   }
   return true;

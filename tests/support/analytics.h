@@ -10,7 +10,9 @@ namespace qm {
 
 // Steps frames until the condition holds, leaving worker threads and servers real time to do their share,
 // which Driver::WaitUntil does not. False when it still does not hold after many real seconds.
-bool StepUntil(TestApp& app, const std::function<bool()>& condition);
+// How much game time passes meanwhile depends on the machine, unless `frameSeconds` is 0.
+bool StepUntil(TestApp& app, const std::function<bool()>& condition,
+               float frameSeconds = Driver::kFrameSeconds);
 
 // Steps until TybrelMain::InitComplete, before which a game sends no records. Throws if that never comes.
 void AwaitAnalytics(TestApp& app);

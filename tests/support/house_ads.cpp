@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/game_statics.h"
-
 namespace qm {
 namespace {
 
@@ -38,7 +36,6 @@ void DismissRatingPrompt(Driver& driver) {
   if (!ShowsRatingPrompt()) return;
   constexpr float kPopSeconds = 0.2f;
   driver.Wait(kPopSeconds);
-  driver.WaitUntil([] { return !Q4RGameStatics::IsAnimating; });
   driver.Tap("Rate Us/Panel/Close");
 }
 

@@ -5,7 +5,8 @@
 namespace qm {
 
 void ServicesTest::AwaitReplies() {
-  EXPECT_TRUE(Await([] { return Http::Pending() == 0; }));
+  EXPECT_TRUE(StepUntil(
+      app, [] { return Http::Pending() == 0; }, 0));
   app->Step();
 }
 

@@ -29,7 +29,7 @@ class ServicesTest : public AppTest {
 
   // Steps frames, while real time passes for the network, until the condition holds; false if it never does.
   bool Await(const std::function<bool()>& condition) { return StepUntil(app, condition); }
-  // Until no request is under way and the answers have been dealt with.
+  // Until no request is under way and the answers have been dealt with. Game time moves by one frame.
   void AwaitReplies();
 
   // An action that adds `name` to `calls`.

@@ -63,10 +63,11 @@ TEST_F(Core, ModulesStartOnceInPriorityOrderOnTheirThreadsAndSurviveAFailure) {
   EXPECT_NE(worker, main);
 }
 
-TEST_F(Core, BadSettingsStopTheStart) {
+TEST_F(Core, BadSettingsAreLoggedAndNeverReachTheCaller) {
   app.OverrideAsset("Setting/Tybrel.json", R"({"collectorHost": 5})");
-  Open();
-  EXPECT_THAT(TybrelMain::Init, ThrowsMessage<AssetError>(HasSubstr("Setting/Tybrel.json")));
+  Start();
+  VAZLog::Log().AdsLog(0, AdType::Reward, "hint");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Setting/Tybrel.json"));
 }
 
 TEST_F(Core, JobsRunWhenDueAndARepeatingOneOutlivesItsFailures) {

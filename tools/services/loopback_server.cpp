@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kAddress = "127.0.0.1";
 constexpr size_t kMaxRecorded = 10'000;
+// For a connected client to say something; on a busy machine that can take seconds.
+constexpr std::chrono::seconds kClientPatience = 10s;
 constexpr std::string_view kControlPrefix = "/control/";
 
 // A thread per connection, since any number of stalled requests must leave the other paths answering.
@@ -86,7 +88,8 @@ class LoopbackServer::Listener : private httplib::Server {
     Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
     // The library takes ownership of the queue.
     new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
-    set_keep_alive_max_count(1).set_keep_alive_timeout(1).set_read_timeout(1s).set_tcp_nodelay(true);
+    set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    set_keep_alive_timeout(kClientPatience.count()).set_read_timeout(kClientPatience);
     // The library's default would let two servers share one port.
     set_socket_options([](socket_t socket) {
       const int on = 1;

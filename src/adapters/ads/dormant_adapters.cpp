@@ -33,8 +33,11 @@ void GoogleAdManager::OnStart() {
 
 void GoogleAdManager::Init() {
   OnRequestBannerEventHandler.Subscribe(*this, &GoogleAdManager::CreateBannerAd);
-  Ignore(*this, OnShowBannerEventHandler, OnHideBannerEventHandler, OnShowInterstitialEventHandler,
-         OnShowRewardedVideoEventHandler, OnShowRewardedInterstitialEventHandler);
+  OnShowBannerEventHandler.Subscribe(*this, &GoogleAdManager::ShowBannerAd);
+  OnHideBannerEventHandler.Subscribe(*this, &GoogleAdManager::HideBannerAd);
+  OnShowInterstitialEventHandler.Subscribe(*this, &GoogleAdManager::ShowInterstitialAd);
+  OnShowRewardedVideoEventHandler.Subscribe(*this, &GoogleAdManager::ShowRewardedVideoAd);
+  OnShowRewardedInterstitialEventHandler.Subscribe(*this, &GoogleAdManager::ShowRewardedInterstitialAd);
 }
 
 void GoogleAdManager::CreateBannerAd() {

@@ -24,6 +24,11 @@ class GoogleAdManager : public Q4RAdManager {
   const AdUnits& Units() const { return _units; }
   void Init();
   void CreateBannerAd();
+  void ShowBannerAd() {}
+  void HideBannerAd() {}
+  void ShowInterstitialAd(const std::string& /*placementName*/, Action, Action, Action) {}
+  void ShowRewardedVideoAd(Action, const std::string& /*placementName*/, Action, Action, Action) {}
+  void ShowRewardedInterstitialAd(Action, const std::string& /*placementName*/, Action, Action, Action) {}
   void OpenAdInspector();
   void PrintStatus(const std::string& text);
 

@@ -49,9 +49,7 @@ void IronSourceManager::OnStart() {
 
   _network = Providers::Chosen().adNetwork;
   _network->InitializationCompleted.Subscribe(*this, &IronSourceManager::SdkInitializationCompletedEvent);
-  _network->ImpressionDataReady.Subscribe(*this, [](const std::optional<AdImpression>& impression) {
-    if (impression) Hub::LogEventRevenueAdsIronsource(*impression);
-  });
+  _network->ImpressionDataReady.Subscribe(*this, &IronSourceManager::ImpressionDataReadyEvent);
   OnInitSDK.Subscribe(*this, &IronSourceManager::Init);
 }
 
@@ -92,6 +90,10 @@ void IronSourceManager::SdkInitializationCompletedEvent() {
   if (IsRemoveAds()) return;
   LoadBannerAd();
   LoadInterstitialAd();
+}
+
+void IronSourceManager::ImpressionDataReadyEvent(const std::optional<AdImpression>& impression) {
+  if (impression) Hub::LogEventRevenueAdsIronsource(*impression);
 }
 
 void IronSourceManager::OnDismissed(int64_t cooldownSeconds) {
@@ -164,11 +166,13 @@ void IronSourceManager::RegisterInterstitialAdsCallback() {
     ResumeFromAds = false;
     LoadInterstitialAd();
   });
-  Listen(interstitial.Closed, "interstitial closed", [this] {
-    Q4RLog::Info("Interstitial dismissed");
-    OnDismissed(Q4RRemoteConfigValues::cooldown_between_show_interstitial);
-    LoadInterstitialAd();
-  });
+  Listen(interstitial.Closed, "interstitial closed", [this] { OnInterstitialDismissedEvent(); });
+}
+
+void IronSourceManager::OnInterstitialDismissedEvent() {
+  Q4RLog::Info("Interstitial dismissed");
+  OnDismissed(Q4RRemoteConfigValues::cooldown_between_show_interstitial);
+  LoadInterstitialAd();
 }
 
 void IronSourceManager::LoadInterstitialAd() {
@@ -211,10 +215,12 @@ void IronSourceManager::RegisterRewardAdsCallback() {
       *this, [](const AdPlacement& placement) { Hub::LogEventRewardAdClick(placement.placementName); });
   Listen(rewarded.ShowFailed, "rewarded show failed");
   rewarded.ShowFailed.Subscribe(*this, [this](const AdError& error) { OnRewardedShowFailed(error); });
-  Listen(rewarded.Closed, "rewarded closed", [this] {
-    Q4RLog::Info("Rewarded ad dismissed");
-    OnDismissed(Q4RRemoteConfigValues::cooldown_between_show_rewardedvideo);
-  });
+  Listen(rewarded.Closed, "rewarded closed", [this] { OnRewardedAdDismissedEvent(); });
+}
+
+void IronSourceManager::OnRewardedAdDismissedEvent() {
+  Q4RLog::Info("Rewarded ad dismissed");
+  OnDismissed(Q4RRemoteConfigValues::cooldown_between_show_rewardedvideo);
 }
 
 void IronSourceManager::ShowRewardedAd(Action onReward, const std::string& placementName, Action onStart,

@@ -54,6 +54,9 @@ class IronSourceManager : public Q4RAdManager {
   void RegisterInterstitialAdsCallback();
   void RegisterRewardAdsCallback();
   void SdkInitializationCompletedEvent();
+  void ImpressionDataReadyEvent(const std::optional<AdImpression>& impression);
+  void OnInterstitialDismissedEvent();
+  void OnRewardedAdDismissedEvent();
   void OnRewardedShowFailed(const AdError& error);
   void OnDismissed(int64_t cooldownSeconds);
 

@@ -15,6 +15,7 @@
 #include "platform/http.h"
 #include "platform/links.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "providers/providers.h"
 #include "services/call_if_set.h"
 #include "services/flag_text.h"
@@ -59,11 +60,7 @@ std::string TextMember(const Json& object, const char* name) {
 }
 
 // Dots too, or an id of ".." would climb out of its place in the path.
-std::string EscapeId(const std::string& id) {
-  std::string escaped;
-  for (const char c : Http::Escape(id)) escaped += c == '.' ? "%2E" : std::string(1, c);
-  return escaped;
-}
+std::string EscapeId(const std::string& id) { return Replaced(Http::Escape(id), ".", "%2E"); }
 
 std::string PicturePath(const std::string& id) {
   return fmt::format("/{}/picture?type=square&height={}&width={}", EscapeId(id),
@@ -128,7 +125,7 @@ bool FacebookManager::IsLoggedIn() { return Network().IsLoggedIn(); }
 void FacebookManager::Login(Action successCallback, Action errorCallback) {
   if (IsLoggedIn()) return CallIfSet(successCallback);
   waiting.login = {std::move(successCallback), std::move(errorCallback)};
-  Network().LogIn({"public_profile", "email"}, LoginResult);
+  Network().LogIn(Permissions, LoginResult);
 }
 
 void FacebookManager::LoginResult(const SocialResult& result) {
@@ -242,7 +239,7 @@ void FacebookManager::GetAvatarResult(const SocialResult& result) {
   TakeAvatar(*picture);
   waiting.picture.Run(true);
   if (const auto error = Files::Replace(LocalPathAvatar(), picture->EncodePng())) {
-    Log::Warning("Cannot keep the profile picture: " + error.message());
+    Log::Error("Cannot keep the profile picture: " + error.message());
   }
 }
 

@@ -19,6 +19,7 @@ class FacebookManager : public Singleton<FacebookManager> {
   // An entry is empty where the network gave an id that is not text.
   using FriendsCallback = std::function<void(const std::vector<std::string>& ids)>;
 
+  static inline const std::vector<std::string> Permissions{"public_profile", "email"};
   static constexpr int PictureWidth = 64;
   static constexpr int PictureHeight = 64;
   static constexpr StoredToken MyAccessToken{"facebookAccessToken"};

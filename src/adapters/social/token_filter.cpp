@@ -1,6 +1,7 @@
 #include "adapters/social/token_filter.h"
 
 #include "platform/http.h"
+#include "platform/text.h"
 #include "platform/unicode.h"
 
 namespace qm {
@@ -8,13 +9,6 @@ namespace {
 
 constexpr std::string_view kBlank = "[hidden]";
 constexpr std::string_view kInAddress = "access_token=";
-
-void Blank(std::string& line, std::string_view token) {
-  if (token.empty()) return;
-  for (size_t at = line.find(token); at != std::string::npos; at = line.find(token, at + kBlank.size())) {
-    line.replace(at, token.size(), kBlank);
-  }
-}
 
 }  // namespace
 
@@ -35,7 +29,7 @@ std::string TokenFilter::operator()(std::string line) const {
   for (const std::string& token : _tokens) {
     const std::string quoted = DumpJson(Json(token));
     for (const auto& spelling : {token, Http::Escape(token), quoted.substr(1, quoted.size() - 2)})
-      Blank(line, spelling);
+      line = Replaced(std::move(line), spelling, kBlank);
   }
   for (size_t at = line.find(kInAddress); at != std::string::npos; at = line.find(kInAddress, at)) {
     at += kInAddress.size();

@@ -17,7 +17,7 @@ constexpr float kStarPitch = 156;
 constexpr int kMaxFeedbackLength = 500;
 
 RatingPanel::Parts BuildPanel(Object& root, std::string title, float height, std::string question) {
-  Object& panel = theme::PopupFrame(root, std::move(title), {940, height}).panel;
+  Object& panel = theme::PopupFrame(root, std::move(title), {960, height}).panel;
   theme::Label(panel, "Question", Place::Top({0, -505}, {820, 64}), std::move(question),
                theme::Body(40, theme::kSoftInk));
   root.SetActive(false);
@@ -27,13 +27,13 @@ RatingPanel::Parts BuildPanel(Object& root, std::string title, float height, std
 }
 
 void BuildRateUs(Object& root) {
-  const auto parts = BuildPanel(root, "Rate Us", 1020, "Tap a star to tell us how we are doing.");
+  const auto parts = BuildPanel(root, "Rate Us", 1070, "Tap a star to tell us how we are doing.");
   Object& panel = *parts.screen;
   std::vector<Ref<ButtonCustom>> buttons;
   std::vector<Ref<Object>> lit;
   for (int star = 1; star <= RateUsView::kStars; ++star) {
     const float x = kStarPitch * (static_cast<float>(star) - (RateUsView::kStars + 1) / 2.0f);
-    Object& place = panel.Child(fmt::format("Star {}", star), Place::Top({x, -655}, Vec2(kStarSize)));
+    Object& place = panel.Child(fmt::format("Star {}", star), Place::Top({x, -680}, Vec2(kStarSize)));
     theme::Sprite(place, "Empty", Place::Fill(14), theme::Icon("star"), theme::kCard.Darker(0.1f));
     lit.emplace_back(theme::Sprite(place, "Lit", Place::Fill(), theme::kGoldStar).Obj());
     buttons.emplace_back(theme::MakeButton(place));
@@ -75,6 +75,8 @@ void BuildRatingPopups() {
   Object& feedback = canvas.Child("Feedback");
   BuildRateUs(rateUs);
   BuildFeedback(feedback);
+  // The prompt comes up over a result, whose coins fly on behind it.
+  for (const auto& button : canvas.GetAllInChildren<ButtonCustom>()) button->clicksWhileAnimating = true;
   canvas.Add<GoogleRateManager>();
   canvas.Add<AppiraterManager>(rateUs, feedback);
 }

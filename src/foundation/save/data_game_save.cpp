@@ -22,7 +22,7 @@ std::optional<DataGameInit> ReadRecord(const std::filesystem::path& file, bool e
   }
   std::optional<DataGameInit> loaded;
   const auto take = [&](std::optional<DataGameInit> record, SaveResult, const std::string& message) {
-    if (!message.empty()) Log::Warning(fmt::format("{}: {}", file.string(), message));
+    if (!message.empty()) Log::Error(fmt::format("{}: {}", file.string(), message));
     loaded = std::move(record);
   };
   Q4RDataGameSaveControllers::Load<DataGameInit>(file, take, encrypted);

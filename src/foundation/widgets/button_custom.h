@@ -35,7 +35,7 @@ class ButtonCustom : public Component, public PointerHandler {
 
   Event<> onClick;
   bool canClick = true;
-  // For a button above a scene that is held still, where an animation would never end.
+  // For a button on a layer of its own, which the animations of the scene below do not concern.
   bool clicksWhileAnimating = false;
 
  protected:

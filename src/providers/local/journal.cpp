@@ -41,7 +41,7 @@ void Journal::Append(const OrderedJson& entry) {
   std::ofstream out;
   if (!error) out.open(_file, std::ios::binary | std::ios::app);
   out << (EndsMidLine(_file) ? "\n" : "") << line << std::flush;
-  if (!out && !std::exchange(_warned, true)) Log::Warning(fmt::format("Cannot write {}", _file.string()));
+  if (!out && !std::exchange(_warned, true)) Log::Error(fmt::format("Cannot write {}", _file.string()));
 }
 
 void Journal::Clear() {

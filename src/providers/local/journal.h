@@ -11,7 +11,7 @@ namespace qm {
 
 // A file of JSON lines, "journals/<name>.jsonl" in the data folder, that stands in for a service's servers.
 // When it is full it becomes "<name>.old.jsonl" and a new one begins, so the two never take more than twice
-// `maxBytes`. A journal that cannot be written costs one warning and nothing else.
+// `maxBytes`. A journal that cannot be written costs one log line and nothing else.
 class Journal {
  public:
   static constexpr uintmax_t kDefaultMaxBytes = 256 << 10;

@@ -12,6 +12,7 @@
 #include "foundation/widgets/indicator.h"
 #include "platform/device.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "platform/unicode.h"
 #include "services/backend/network_data_config.h"
 #include "services/call_if_set.h"
@@ -48,11 +49,6 @@ std::optional<std::string> TextMember(const OrderedJson& object, const char* nam
   const auto member = object.find(name);
   if (member == object.end() || !member->is_string()) return std::nullopt;
   return member->get<std::string>();
-}
-
-// Such a token would smuggle lines of its own into the header that carries it.
-bool HasControlCharacters(std::string_view token) {
-  return std::ranges::any_of(token, [](unsigned char c) { return c < ' ' || c == 0x7f; });
 }
 
 void LogPlayerCheckFailure(const std::string& /*error*/) { Q4RLog::Info("data: fail"); }

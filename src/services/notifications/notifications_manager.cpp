@@ -65,7 +65,7 @@ void NotificationsManager::ReadFromStreamingAssets(const std::string& name) {
   const auto copy = Files::DataFolder() / name;
   // Nearly every start finds the copy in place, and is spared a write to disk.
   if (bytes && Files::Read(copy).bytes == *bytes) return;
-  if (!bytes || Files::Replace(copy, *bytes)) Log::Warning("Cannot copy the notification picture " + name);
+  if (!bytes || Files::Replace(copy, *bytes)) Log::Error("Cannot copy the notification picture " + name);
 }
 
 void Q4RNotiControllers::Initialize() { NotificationsManager::Instance()->Initialize(); }

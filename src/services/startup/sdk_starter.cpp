@@ -10,7 +10,6 @@
 #include "services/ads/ad_manager.h"
 #include "services/consent/gdpr.h"
 #include "services/consent/internet_checker.h"
-#include "tybrel/core/log_utils.h"
 #include "tybrel/tybrel_main.h"
 
 namespace qm {
@@ -41,7 +40,6 @@ void Q4RSDKStarter::OnGDPRCompleted(bool gdprResult) {
 
 void Q4RSDKStarter::InitializeQ4RServices() {
   Q4RAdManager::InitMediationSDK();
-  TybrelLogUtils::EnableLog = Q4RSDKSettings::Load().ShowDebugLogs;
   TybrelMain::Init();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/text.h"
 #include "tybrel/core/exceptions.h"
 #include "tybrel/core/log_utils.h"
 #include "tybrel/core/net_utils.h"
@@ -18,13 +19,8 @@ constexpr int kMaxFailures = 2;
 std::string WithoutToken(std::string answer, const std::string& record) {
   const Json fields = ParseJson(record).value_or(Json());
   const auto found = fields.find("PurchaseToken");
-  const std::string token = found != fields.end() && found->is_string() ? found->get<std::string>() : "";
-  if (token.empty()) return answer;
-  const std::string_view mask = kMaskedToken;
-  for (size_t at = answer.find(token); at != std::string::npos; at = answer.find(token, at + mask.size())) {
-    answer.replace(at, token.size(), mask);
-  }
-  return answer;
+  if (found == fields.end() || !found->is_string()) return answer;
+  return Replaced(std::move(answer), found->get<std::string>(), kMaskedToken);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "games/blocks/blocks_player.h"
+#include "platform/device.h"
 #include "providers/local/journal.h"
+#include "services/local_assets.h"
 #include "support/minigame_test.h"
 #include "support/services_test.h"
+#include "tybrel/storage/analytic_data.h"
 
-// The whole road of an ad-paid hint: the button, the facade, the adapter, the house ad and the journals.
+// The whole road of an ad-paid hint: the button, the facade, the adapter, the house ad, the journals
+// and the collector.
 namespace qm::blocks {
 namespace {
 
@@ -13,7 +17,9 @@ class BlocksHintAd : public MinigameTest {
  protected:
   BlocksHintAd() {
     app.PatchAsset("Q4RSDK/Q4RServiceSettings.json", {{"AnalyticLogEventPrefix", "qm"}});
+    WriteLocalAssets(app.options.assetsFolder, server.Url());
     app.Launch();
+    AwaitAnalytics(app);
     OpenGame(SceneGamePlay::Block);
     OpenLevel(0, 10);
     Journal("analytics").Clear();
@@ -23,6 +29,8 @@ class BlocksHintAd : public MinigameTest {
   static auto Hints() {
     return std::ranges::count_if(Loader().Pieces(), [](const auto& piece) { return piece->IsHintPiece(); });
   }
+
+  LoopbackServer server;
 };
 
 TEST_F(BlocksHintAd, OnlyAnAdWatchedToItsEndGivesTheHint) {
@@ -45,6 +53,15 @@ TEST_F(BlocksHintAd, OnlyAnAdWatchedToItsEndGivesTheHint) {
                                    R"(qm_ad_reward_show_success {"placement":"Q4RRewarded"})",
                                    StartsWith(R"(qm_ad_impression {"ad_platform")"),
                                    R"(qm_ad_reward_complete {"placement":"DefaultRewardedVideo"})"));
+
+  // One record: the ad that was closed early made none.
+  ASSERT_TRUE(StepUntil(app, [this] { return server.Count("/ads-log") > 0; }));
+  const Json record = ReceivedRecords(server, "/ads-log").at(0);
+  EXPECT_EQ(record.at("Type"), "Reward");
+  EXPECT_EQ(record.at("AdWhere"), "reward_block_level_hint");
+  EXPECT_EQ(record.at("Level"), 10);
+  EXPECT_EQ(record.at("DeviceId"), Device::UniqueId());
+  EXPECT_EQ(AnalyticData::RewardAdCount.Get(), 1);
 }
 
 TEST_F(BlocksHintAd, ARewardThatComesAfterItsSceneHasGoneIsDropped) {
