@@ -5,6 +5,7 @@
 
 #include "foundation/cipher/level_pack.h"
 #include "levels/command.h"
+#include "platform/unicode.h"
 
 namespace qm::levels {
 namespace {
@@ -13,6 +14,20 @@ std::string ReadInput(const std::string& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file));
   return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+bool IsUtf8(std::string_view text) { return Unicode::FromUtf16(Unicode::ToUtf16(text)) == text; }
+
+std::string Pack(std::string_view plain) {
+  if (!IsUtf8(plain)) throw std::runtime_error("the file is not UTF-8 text");
+  return LevelPack::Encode(plain);
+}
+
+// A pack has no checksum: damage, or another key, shows only in the rubbish that comes out.
+std::string Unpack(std::string_view pack) {
+  std::string plain = LevelPack::Decode(pack);
+  if (!IsUtf8(plain)) throw std::runtime_error("the pack is damaged, or was made with another key");
+  return plain;
 }
 
 // Adds a command that prints what `convert` makes of one file.
@@ -27,8 +42,8 @@ void AddFilter(CLI::App& app, const char* name, const char* help, std::string (*
 }
 
 const Commands kPackCommands{[](CLI::App& app) {
-  AddFilter(app, "pack", "Prints the level pack that holds a plain text file", LevelPack::Encode);
-  AddFilter(app, "unpack", "Prints the plain text of a level pack", LevelPack::Decode);
+  AddFilter(app, "pack", "Prints the level pack that holds a plain text file", Pack);
+  AddFilter(app, "unpack", "Prints the plain text of a level pack", Unpack);
 }};
 
 }  // namespace
