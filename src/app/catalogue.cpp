@@ -83,7 +83,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_hexa_fall
-  Stage::AddScene("HexaFall", hexa_fall::BuildHexaFallScene);
+  hexa_fall::RegisterScene();
 #endif
 
 #ifdef QM_GAME_pool

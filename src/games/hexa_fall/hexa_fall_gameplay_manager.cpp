@@ -67,13 +67,13 @@ HexaFallGameplayManager::HexaFallGameplayManager(const HexaFallView& view)
       _fxDestroyLine("Star Line Effect", view.fxDestroyLine) {}
 
 void HexaFallGameplayManager::OnStart() {
-  const int level = DataGameSave::data.currentLevelHexaFall;
+  _level = DataGameSave::data.currentLevelHexaFall;
   Q4RGameStatics::IsAnimating = false;
   RefreshCoinBar();
-  _height = TowerHeight(level);
-  _view.levelText->SetText(fmt::format("LEVEL {}", level + 1));
+  _height = TowerHeight(_level);
+  _view.levelText->SetText(fmt::format("LEVEL {}", _level + 1));
   _view.advice->SetGroupAlpha(0);
-  if (level == 0) TweenFade(_view.advice, 1, kAdviceFadeSeconds).Delay(kIntroSeconds - kAdviceFadeSeconds);
+  if (_level == 0) TweenFade(_view.advice, 1, kAdviceFadeSeconds).Delay(kIntroSeconds - kAdviceFadeSeconds);
   CreateMatrix(_height);
   for (int k = 0; k < kStarCount; ++k) _view.starGroup[k]->SetPosition({0, StarMarkerY(_height, k)});
   MinigameScreenManager::Instance()->OnRestart(ResetGame);
@@ -142,7 +142,9 @@ void HexaFallGameplayManager::FinishGame(bool isWin) {
   if (std::exchange(_isFinish, true)) return;
   _hexanBody->SetType(BodyType::Static);
   if (isWin) {
-    PopupWin::Show(WinType::Reward, NextLevel, {}, PopupSize::Long);
+    // The popup saves it with the reward, so leaving by its home button loses nothing.
+    CountLevelAsWon();
+    PopupWin::Show(WinType::Reward, Guard([this] { NextLevel(); }), {}, PopupSize::Long);
     VibrationManager::OnVibrateValue(HapticType::Heavy);
     return;
   }
@@ -154,8 +156,12 @@ void HexaFallGameplayManager::FinishGame(bool isWin) {
   }
 }
 
-void HexaFallGameplayManager::NextLevel() {
-  ++DataGameSave::data.currentLevelHexaFall;
+void HexaFallGameplayManager::CountLevelAsWon() const {
+  DataGameSave::data.currentLevelHexaFall = _level + 1;
+}
+
+void HexaFallGameplayManager::NextLevel() const {
+  CountLevelAsWon();
   Reload();
 }
 

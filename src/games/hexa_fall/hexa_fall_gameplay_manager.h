@@ -37,7 +37,7 @@ class HexaFallGameplayManager : public Singleton<HexaFallGameplayManager> {
   void ProcessTouch();
   // The first outcome stands.
   void FinishGame(bool isWin);
-  static void NextLevel();
+  void NextLevel() const;
   static void ResetGame();
 
   // The opening camera move is over and the level has not ended.
@@ -52,10 +52,13 @@ class HexaFallGameplayManager : public Singleton<HexaFallGameplayManager> {
 
  private:
   void LightNextStar();
+  void CountLevelAsWon() const;
 
   HexaFallView _view;
   Ref<Body> _hexanBody;
   ObjectPool _fxDestroyLine;
+  // Counts from 0.
+  int _level = 0;
   int _indexStar = 0;
   int _height = 0;
   bool _isStartGame = false;

@@ -18,6 +18,7 @@ constexpr Vec2 kFloorSize{kTowerWidth, 0.55f};
 constexpr float kPillarDepth = 18;
 constexpr float kMarkerStarX = 4.1f;
 constexpr int kDashesPerSide = 8;
+constexpr float kDashPitch = 0.46f;
 
 void BuildFloor(SceneItem& world) {
   Object& floor = world.Child("Floor", Place::Center({0, -kFloorSize.y / 2}, kFloorSize));
@@ -37,7 +38,7 @@ Object& BuildStarMarker(SceneItem& world) {
   marker.SetSortingOrder(kMarkerOrder);
   for (const float side : {-1.0f, 1.0f}) {
     for (int i = 0; i < kDashesPerSide; ++i) {
-      const float x = side * (static_cast<float>(i) + 0.5f) * 0.46f;
+      const float x = side * (static_cast<float>(i) + 0.5f) * kDashPitch;
       // Faint where it would glint through the tower's seams.
       const float alpha = std::abs(x) < kFloorSize.x / 2 ? 0.25f : 0.85f;
       marker.Child("Dash", Place::Center({x, 0}, {0.3f, 0.07f}))
@@ -53,8 +54,9 @@ Object& BuildStarMarker(SceneItem& world) {
 }
 
 void BuildInterface(HexaFallView& view, SceneItem& area) {
+  // Nearly opaque, since the tower passes behind it.
   Image& plate =
-      theme::Card(area, "Progress", Place::Top({0, -46}, {620, 112}), theme::kWell.WithAlpha(0.55f), 56);
+      theme::Card(area, "Progress", Place::Top({0, -46}, {620, 112}), theme::kWell.WithAlpha(0.88f), 56);
   view.levelText = theme::Label(plate, "Level", Place::Left({166, 0}, {250, 80}), "", theme::Heading(50));
   for (int k = 0; k < kStarCount; ++k) {
     const Place place = Place::Right({-262 + 94 * k, 2}, Vec2(80));
@@ -69,9 +71,7 @@ void BuildInterface(HexaFallView& view, SceneItem& area) {
                     .Obj();
 }
 
-}  // namespace
-
-void BuildHexaFallScene() {
+void BuildScene() {
   const MinigameView& screen = BuildMinigameScene<HexaScreenManager>().View();
   Camera::Fit(Rect::Around(Vec2(0), kLeastView));
   Physics::SetGravity(kGravity);
@@ -96,5 +96,9 @@ void BuildHexaFallScene() {
   BuildInterface(view, *screen.playArea);
   screen.root->Add<HexaFallGameplayManager>(view);
 }
+
+}  // namespace
+
+void RegisterScene() { Stage::AddScene(std::string(NameOf(SceneGamePlay::HexaFall)), BuildScene); }
 
 }  // namespace qm::hexa_fall

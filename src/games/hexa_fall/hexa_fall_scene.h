@@ -2,6 +2,7 @@
 
 namespace qm::hexa_fall {
 
-void BuildHexaFallScene();
+// Adds the scene "HexaFall" to the stage's catalogue.
+void RegisterScene();
 
 }  // namespace qm::hexa_fall

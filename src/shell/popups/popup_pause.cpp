@@ -89,6 +89,8 @@ void PopupPause::OnRestart() {
 }
 
 void PopupPause::OnResume() {
+  // The game is live right under the button.
+  SwallowSecondTap();
   if (Scenes::CurrentGameplayScene == SceneGamePlay::BlockEndless) RequestInterstitial();
   Disappear();
 }

@@ -1,4 +1,5 @@
 #include "hexa_fall_test.h"
+#include "support/stored_save.h"
 
 namespace qm::hexa_fall {
 namespace {
@@ -57,9 +58,12 @@ TEST_F(HexaFallPlay, TapsCountOnceTheCameraHasArrivedAndTheFirstWakesTheBall) {
   EXPECT_TRUE(app->ShowsText("HexaFall"));
   EXPECT_TRUE(app->ShowsText("LEVEL 1"));
 
-  // Neither the pause button nor the popup's buttons reach the tower behind them.
+  // Neither the pause button nor the popup's buttons reach the tower behind them, even when tapped twice.
   PauseGame();
-  app->Tap("Popup Pause/Panel/Resume");
+  const Vec2 resume = Driver::Get("Popup Pause/Panel/Resume").WorldPosition();
+  app->Tap(resume);
+  app->Wait(0.2f);
+  app->Tap(resume);
   Settle();
   EXPECT_EQ(Ball().Type(), BodyType::Kinematic);
 
@@ -128,6 +132,22 @@ TEST_F(HexaFallPlay, StarsLightOnTheWayDownAndTheFloorWinsTheLevel) {
   EXPECT_TRUE(app->ShowsText("LEVEL 2"));
   EXPECT_EQ(Driver::Get("World/Start").Position(), Vec2(0, 8));
   EXPECT_EQ(StarsShown(), 0);
+}
+
+TEST_F(HexaFallPlay, AWinIsKeptWhenThePlayerGoesHomeEvenIfItCameBehindThePausePopup) {
+  LoadTower(2);
+  AwaitPlay(*app);
+  app->Tap({4, 10});
+  for (const auto& piece : WholePieces()) piece->Destroy();
+  ASSERT_TRUE(app->WaitUntil([] { return Game().FxWin->Count() > 0; }));
+  app->Wait(0.8f);
+  app->Tap("Top Bar/Pause");
+  WaitForResult();
+  EXPECT_EQ(StoredSave().currentLevelHexaFall, 2);
+  TapHome();
+  EXPECT_EQ(Time::Scale(), 1);
+  OpenGame(SceneGamePlay::HexaFall);
+  EXPECT_TRUE(app->ShowsText("LEVEL 3"));
 }
 
 TEST_F(HexaFallPlay, AnAdRevivesOnceARunAndTheSecondLossReturnsToLevelOne) {
