@@ -6,6 +6,7 @@
 #include "foundation/config/menu_data.h"
 #include "foundation/core/scene_names.h"
 #include "foundation/foundation.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm {
 namespace {
@@ -95,6 +96,19 @@ class RewardedCard : public HouseAdView {
   Ref<ButtonCustom> _collect;
 };
 
+// A card is gone with its click, and the game's hint button lies right under its lowest one.
+class SecondTapGuard : public Component, public PointerHandler {
+ public:
+  explicit SecondTapGuard(ButtonCustom& button) {
+    button.onClick.Subscribe(*this, [this] { SwallowSecondTapAt(_pressed); });
+  }
+
+  void OnPointerDown(const PointerEvent& event) override { _pressed = event.screen; }
+
+ private:
+  Vec2 _pressed{0};
+};
+
 void BuildShowcase(Object& page) {
   constexpr float kPopSeconds = 0.35f;
   constexpr float kSwaySeconds = 1.4f;
@@ -152,6 +166,7 @@ HouseAdView& BuildCard(Object& root, HouseAdKind kind) {
       IconButton(page, "Close", Place::TopRight({-kMargin - 60, barY}, {120, 126}), "close", kCoral);
   for (const auto& button : {onward, close}) {
     button->clicksWhileAnimating = true;
+    button->Add<SecondTapGuard>(*button);
     button->onClick.Subscribe(*view, [view] { view->CloseRequested(); });
   }
   return *view;

@@ -6,6 +6,7 @@
 #include "services/rating/appirater_manager.h"
 #include "services/rating/google_rate_manager.h"
 #include "services/rating/rating_views.h"
+#include "shell/widgets/second_tap.h"
 
 namespace qm {
 namespace {
@@ -75,8 +76,11 @@ void BuildRatingPopups() {
   Object& feedback = canvas.Child("Feedback");
   BuildRateUs(rateUs);
   BuildFeedback(feedback);
-  // The prompt comes up over a result, whose coins fly on behind it.
-  for (const auto& button : canvas.GetAllInChildren<ButtonCustom>()) button->clicksWhileAnimating = true;
+  // The prompt comes up over a result: its coins fly on behind, and its buttons lie right beneath these.
+  for (const auto& button : canvas.GetAllInChildren<ButtonCustom>()) {
+    button->clicksWhileAnimating = true;
+    button->onClick.Subscribe(SwallowSecondTap);
+  }
   canvas.Add<GoogleRateManager>();
   canvas.Add<AppiraterManager>(rateUs, feedback);
 }

@@ -33,7 +33,9 @@ void Journal::Append(const OrderedJson& entry) {
   std::error_code error;
   const uintmax_t size = fs::file_size(_file, error);
   if (error) {
-    fs::create_directories(_file.parent_path(), error);
+    // The entries name the device, and the data folder may be one that others can enter.
+    const fs::path folder = _file.parent_path();
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
   } else if (size + line.size() >= _maxBytes) {
     fs::rename(_file, _oldFile, error);
   }

@@ -6,11 +6,14 @@
 namespace qm {
 
 void SwallowSecondTap() {
+  if (Input::Released()) SwallowSecondTapAt(Input::PointerScreen());
+}
+
+void SwallowSecondTapAt(Vec2 screenPoint) {
   constexpr float kDoubleTapSeconds = 0.3f;
-  if (!Input::Released()) return;
   Object& canvas = Canvas::Create("Canvas Second Tap", {}, Canvases::kAbovePopups);
   canvas.KeepAcrossScenes();
-  const Vec2 spot = Input::PointerScreen() / Screen::Size();
+  const Vec2 spot = screenPoint / Screen::Size();
   canvas.Child("Shield", Place::At(spot, {0, 0}, Vec2(theme::kTouchSize))).Add<Blocker>();
   canvas.AfterRealTime(kDoubleTapSeconds, [&canvas] { canvas.Destroy(); });
 }

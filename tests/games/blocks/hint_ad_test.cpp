@@ -64,6 +64,18 @@ TEST_F(BlocksHintAd, OnlyAnAdWatchedToItsEndGivesTheHint) {
   EXPECT_EQ(AnalyticData::RewardAdCount.Get(), 1);
 }
 
+TEST_F(BlocksHintAd, ADoubleTapOnCollectDoesNotAskForAnotherHint) {
+  app->Wait(6);
+  const Rect collect = Driver::Get("Rewarded/Page/Collect").WorldRect();
+  const Vec2 spot = (collect.Center() + Driver::Get("Bottom Bar/Hint").WorldPosition()) / 2.0f;
+  app->Tap(spot);
+  app->Tap(spot);
+  EXPECT_FALSE(ShowsAd());
+  app->Wait(1);
+  app->Tap(spot);
+  EXPECT_TRUE(ShowsAd()) << "the hint button does lie there";
+}
+
 TEST_F(BlocksHintAd, ARewardThatComesAfterItsSceneHasGoneIsDropped) {
   Scenes::ChangeScene(SceneName::Home, false);
   app->Step(2);
