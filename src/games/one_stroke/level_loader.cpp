@@ -114,7 +114,8 @@ bool OneStrokeLevelLoader::checkSuccess() {
 }
 
 void OneStrokeLevelLoader::hint() {
-  if (!isInPlay()) return;
+  // An ad offered while the hint is already showing would be watched for nothing.
+  if (_hintMode || !isInPlay()) return;
   ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) { OnStartHint(isAds); }));
 }
 

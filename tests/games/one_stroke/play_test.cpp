@@ -186,6 +186,9 @@ TEST_F(OneStrokePlay, WithoutCoinsAHintComesAfterAnAd) {
   WatchAd();
   EXPECT_TRUE(Game().hintMode());
   EXPECT_EQ(CurrencyManager::Coin(), 29);
+
+  Game().hint();
+  EXPECT_FALSE(app->WaitUntil(ShowsAd, 1)) << "a second ad would give nothing";
 }
 
 TEST_F(OneStrokePlay, ThreeRestartsAreFreeThenEachTakesAnAdUntilTheNextLevel) {
