@@ -76,11 +76,10 @@ void BuildRatingPopups() {
   Object& feedback = canvas.Child("Feedback");
   BuildRateUs(rateUs);
   BuildFeedback(feedback);
-  // The prompt comes up over a result: its coins fly on behind, and its buttons lie right beneath these.
-  for (const auto& button : canvas.GetAllInChildren<ButtonCustom>()) {
-    button->clicksWhileAnimating = true;
-    button->onClick.Subscribe(SwallowSecondTap);
-  }
+  // The prompt comes up over a result, whose coins fly on behind it.
+  for (const auto& button : canvas.GetAllInChildren<ButtonCustom>()) button->clicksWhileAnimating = true;
+  // The result's own buttons lie right beneath this one.
+  rateUs.Find("Panel/Submit")->Get<ButtonCustom>()->onClick.Subscribe(SwallowSecondTap);
   canvas.Add<GoogleRateManager>();
   canvas.Add<AppiraterManager>(rateUs, feedback);
 }
