@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -42,7 +43,12 @@ void Set(std::string_view key, Json value) {
 
 int Preferences::GetInt(std::string_view key, int fallback) {
   const Json value = Get(key);
-  return value.is_number_integer() ? value.get<int>() : fallback;
+  return value.is_number_integer() && value == value.get<int>() ? value.get<int>() : fallback;
+}
+
+int Preferences::GetCount(std::string_view key, int fallback) {
+  constexpr int kMostCounted = 1'000'000'000;
+  return std::clamp(GetInt(key, fallback), 0, kMostCounted);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {

@@ -12,6 +12,8 @@ namespace qm {
 class Preferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
+  // A number that is safe to add to, whatever the file says.
+  static int GetCount(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
 

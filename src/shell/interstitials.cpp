@@ -10,13 +10,13 @@ namespace qm {
 void RequestInterstitial() { Q4RAdManager::ShowInterstitialWithoutIndicator(); }
 
 void RequestInterstitialIfDue(SceneGamePlay game) {
-  const int results = Preferences::GetInt(GameConstant::InterstitialCounterKey(game));
+  const int results = Preferences::GetCount(GameConstant::InterstitialCounterKey(game));
   if (results >= Q4RRemoteConfigValues::number_level_show_interstitialads) RequestInterstitial();
 }
 
 void CountResultForInterstitial(SceneGamePlay game) {
   const char* key = GameConstant::InterstitialCounterKey(game);
-  Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+  Preferences::SetInt(key, Preferences::GetCount(key) + 1);
   RequestInterstitialIfDue(game);
 }
 

@@ -38,6 +38,26 @@ TEST_F(InputTest, EachFingerPressesAndReleasesItsOwnObject) {
   EXPECT_THAT(journal, ElementsAre("A down", "B down", "A up", "B up", "B click", "A down", "A cancel"));
 }
 
+TEST_F(InputTest, APressInTheBarsBesideTheScreenIsNoPress) {
+  app.Open([this] { Pad("Edge", Camera::View().At({1, 0.5f})); });
+  app->Down(Camera::View().At({1.02f, 0.5f}));
+  EXPECT_FALSE(Input::Held());
+  EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(InputTest, AReleaseInTheFrameOfAHoldIsCancelledToo) {
+  app.Open([this] { Pad("B", {0, -2}); });
+  Object& opener = Stage::Root("Opener", Place::Center({0, 2}, {2, 2}));
+  opener.Add<Button>().Clicked.Subscribe([&opener] { Stage::Hold(opener); });
+  app->Down({0, 2}, 0);
+  app->Down({0, -2}, 1);
+  InputSystem::Current().Push({InputEvent::Kind::Up, 0, Camera::WorldToScreen({0, 2})});
+  app->Up({0, -2}, 1);
+  Stage::Release(opener);
+  app->Step();
+  EXPECT_THAT(journal, ElementsAre("B down", "B cancel"));
+}
+
 TEST_F(InputTest, WhatLiesOnTopTakesThePointer) {
   app.Open([this] { Pad("Below", {0, 0}); });
   Object& popup = Canvas::Create("Popup");

@@ -45,7 +45,7 @@ TEST_F(ButtonTest, GrowsUnderTheFingerAndClicksWithSoundAndTick) {
   EXPECT_THAT(haptics->played, ElementsAre(HapticType::Selection));
 }
 
-TEST_F(ButtonTest, DoesNotClickWhenLeftInterruptedLockedOrAnimating) {
+TEST_F(ButtonTest, DoesNotClickWhenLeftInterruptedCoveredLockedOrAnimating) {
   app->Down(on);
   app->Move(off);
   EXPECT_NEAR(SecondsUntil([&] { return button.Scale().x == 1; }), 0.1f, kSlack);
@@ -60,6 +60,11 @@ TEST_F(ButtonTest, DoesNotClickWhenLeftInterruptedLockedOrAnimating) {
   Q4RGameStatics::IsAnimating = true;
   app->Tap(on);
   Q4RGameStatics::IsAnimating = false;
+
+  app->Down(on);
+  auto& popup = page->Child("Popup", Place::Fill()).Add<Blocker>();
+  app->Up(on);
+  popup.Destroy();
 
   button.canClick = false;
   app->Tap(on);

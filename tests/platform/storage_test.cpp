@@ -120,6 +120,14 @@ TEST_F(Storage, EachDamagedPreferencesFileIsKeptAside) {
   EXPECT_EQ(Stored("preferences.json"), R"({"count":1})");
 }
 
+TEST_F(Storage, AnAbsurdStoredCountIsStillSafeToAddTo) {
+  Plant("preferences.json", R"({"top": 2147483647, "beyond": 4294967297, "below": -3})");
+  const Platform platform = Start();
+  EXPECT_LE(Preferences::GetCount("top"), 1'000'000'000);
+  EXPECT_EQ(Preferences::GetCount("beyond", 7), 7);
+  EXPECT_EQ(Preferences::GetCount("below"), 0);
+}
+
 TEST_F(Storage, SecretsAreEncryptedAndTamperingIsNoticed) {
   {
     const Platform platform = Start();

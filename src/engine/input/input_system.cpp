@@ -61,15 +61,17 @@ void InputSystem::BeginFrame() {
   _keys.clear();
 
   // The scene hears of its cancelled fingers when it runs again.
-  const bool held = SceneTree::Current().Held();
-  if (!held) {
+  if (!SceneTree::Current().Held()) {
     for (Finger& finger : _fingers) {
       if (finger.interrupted) Lift(finger, true);
     }
   }
-  for (Finger& finger : _fingers) finger.interrupted |= held && !finger.overHeldScene;
 
-  while (!_queue.empty() && !MustWait(_queue.front())) {
+  for (;;) {
+    // Asked before each event, since the one before it may have brought up an ad.
+    const bool held = SceneTree::Current().Held();
+    for (Finger& finger : _fingers) finger.interrupted |= held && !finger.overHeldScene;
+    if (_queue.empty() || MustWait(_queue.front())) break;
     const InputEvent event = std::move(_queue.front());
     _queue.pop_front();
     Handle(event);
@@ -146,6 +148,8 @@ void InputSystem::Enter(Finger& finger, const Ref<Object>& object, const Pointer
 }
 
 void InputSystem::Press(int id, Vec2 screen) {
+  // No popup's dimmer covers the bars beside a letterboxed screen.
+  if (screen != glm::clamp(screen, Vec2(0), Screen::Size())) return;
   const bool alone =
       std::ranges::all_of(_fingers, [](const Finger& f) { return f.touch.Ended() || f.interrupted; });
   if (!alone &&

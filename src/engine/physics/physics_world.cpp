@@ -42,7 +42,7 @@ std::optional<b2PolygonShape> ToPolygon(const std::vector<Vec2>& piece) {
     const auto coincides = [corner](Vec2 other) { return glm::distance(corner, other) < b2_linearSlop; };
     if (std::ranges::none_of(corners, coincides)) corners.push_back(corner);
   }
-  if (corners.size() < 3 || corners.size() > b2_maxPolygonVertices || SignedArea(corners) < kLeastArea)
+  if (corners.size() < 3 || corners.size() > b2_maxPolygonVertices || !(SignedArea(corners) >= kLeastArea))
     return std::nullopt;
   std::array<b2Vec2, b2_maxPolygonVertices> points;
   std::ranges::transform(corners, points.begin(), ToBox2d);

@@ -72,6 +72,8 @@ void ButtonCustom::OnPointerUp(const PointerEvent& event) {
   if (!canClick) return;
   if (!_isAnim) Rest();
   if (!_isMoveEnter || event.cancelled || (Q4RGameStatics::IsAnimating && !clicksWhileAnimating)) return;
+  // A popup has come up over it while it was held.
+  if (event.over && event.over->GetInParents<ButtonCustom>() != Ref<ButtonCustom>(this)) return;
   onClick();
   VibrationManager::OnVibrateValue(HapticType::Selection);
   Sounds::PlaySound(Sounds::Sfx_Tap);

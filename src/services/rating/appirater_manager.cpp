@@ -36,9 +36,9 @@ void AppiraterManager::Rate() {
   if (DataHelper::GetBool(key_rated, false)) return;
 
   Q4RAdManager::ResumeFromAds = true;
-  const int count = Preferences::GetInt(key_rate) + 1;
+  const int count = Preferences::GetCount(key_rate) + 1;
   const bool askedBefore = DataHelper::GetBool(key_first_rate, false);
-  const int nextRate = Preferences::GetInt(key_next_rate, next_rate);
+  const int nextRate = Preferences::GetCount(key_next_rate, next_rate);
   const bool due = count >= (askedBefore ? nextRate : Q4RRemoteConfigValues::number_level_show_rating);
   if (!due || !Device::IsReachable()) return Preferences::SetInt(key_rate, count);
 

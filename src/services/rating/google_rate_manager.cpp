@@ -33,7 +33,7 @@ void GoogleRateManager::ShowReviewInApp(Action onShowFail) {
 }
 
 void GoogleRateManager::Launch(const Action& fallBack) {
-  const int launches = Preferences::GetInt(google_count_rate);
+  const int launches = Preferences::GetCount(google_count_rate);
   if (launches > 0) _delayedFallback = After(kFallbackSeconds, fallBack);
 
   _reviewManager->LaunchFlow(Guard([this, fallBack, launches](const std::optional<std::string>& error) {

@@ -61,7 +61,7 @@ void RateUsView::RateUsButtonPressed() {
 
 void RateUsView::CloseRateUsScreen() {
   if (const int max = AppiraterManager::MaxPostponements(); max >= 1) {
-    const int count = Preferences::GetInt(AppiraterManager::key_count_click_later) + 1;
+    const int count = Preferences::GetCount(AppiraterManager::key_count_click_later) + 1;
     Preferences::SetInt(AppiraterManager::key_count_click_later, count);
     Q4RLog::Info(fmt::format("Click Later Count : {}", count), Q4RFunctionLogs::System);
     if (count >= max) {
