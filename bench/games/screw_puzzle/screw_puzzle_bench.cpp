@@ -12,12 +12,16 @@ QM_MEASURE(ScrewPuzzleLargestLevel) {
   using namespace levels::screws;
   TestApp app;
   app.Launch();
-  CurrentLevel() = kLevelCount;
-  ReportStarts("Screw puzzle, level 120", *app, [&app] {
+  const auto start = [&app](int level) {
+    CurrentLevel() = level;
     Scenes::ChangeScene(SceneGamePlay::ScrewPuzzle);
     app->Wait(1);
-  });
+  };
+  // A different level each time, or its boards' pictures would come from the cache.
+  int level = kLevelCount;
+  ReportStarts("Screw puzzle, start of level 120 and those before", *app, [&] { start(level--); });
 
+  start(kLevelCount);
   Player player = Player::Tapping(*app, *GameplayManager::Instance, Pace::Quick());
   ReportFrames("Screw puzzle, level 120", *app, [&player] { player.Play(ReadSolution(kLevelCount)); });
 }

@@ -17,8 +17,9 @@ namespace {
 
 constexpr float kNailEffectSeconds = 1;
 constexpr float kHandMoveSeconds = 0.35f;
-// Below a button there is no room for the hand.
-constexpr float kHandFromAboveDegrees = 100;
+// The hand keeps off a button's label, and there is no room for it below.
+constexpr Vec2 kFingerOnButton{0.86f, 0.55f};
+constexpr float kHandFromAboveDegrees = 80;
 constexpr float kMarkerSize = 1.12f;
 
 }  // namespace
@@ -104,9 +105,11 @@ void GameplayManager::PointHand() {
   if (!shown) return;
   const TutorialTarget& target = _tutorialPosition.front();
   _view.advice->SetText(target.advice);
-  _view.hand->SetRotation(target.object->Get<Slot>() ? 0 : kHandFromAboveDegrees);
-  if (!wasShown) _view.hand->SetWorldPosition(target.object->WorldPosition());
-  _view.hand->OnMove(target.object->WorldPosition(), kHandMoveSeconds);
+  const bool isButton = !target.object->Get<Slot>();
+  const Vec2 fingertip = target.object->WorldRect().At(isButton ? kFingerOnButton : Vec2(0.5f));
+  _view.hand->SetRotation(isButton ? kHandFromAboveDegrees : 0);
+  if (!wasShown) _view.hand->SetWorldPosition(fingertip);
+  _view.hand->OnMove(fingertip, kHandMoveSeconds);
 }
 
 bool GameplayManager::CanAfford() const {

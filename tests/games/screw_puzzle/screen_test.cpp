@@ -10,7 +10,7 @@ class ScrewScreen : public ScrewTest {
  protected:
   static bool HandIsAt(const SceneItem& target) {
     const auto hand = Stage::FindFirst<HandTutorial>();
-    return hand && glm::distance(hand->WorldPosition(), target.WorldPosition()) < 0.01f;
+    return hand && target.WorldRect().Contains(hand->WorldPosition());
   }
 
   static void ExpectPrices(const std::string& label) {

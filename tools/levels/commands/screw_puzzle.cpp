@@ -23,7 +23,7 @@ void Generate(const std::filesystem::path& folder, const std::string& only) {
 }
 
 void PrintOdds() {
-  constexpr int kGames = 20;
+  constexpr int kGames = 40;
   constexpr int kLevelsInRow = 10;
   Rig rig;
   for (int first = 1; first <= ScrewPuzzle::kLevelCount; first += kLevelsInRow) {

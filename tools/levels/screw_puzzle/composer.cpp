@@ -20,11 +20,13 @@ namespace {
 using ScrewPuzzle::kLevelCount;
 using ScrewPuzzle::LevelConvert;
 
-constexpr uint64_t kSeed = 0x5c4e3;
+// One for each family. When the tests find two levels of different families alike, change one of these.
+constexpr uint64_t kSeeds[] = {0x5c4e3, 0x5c4e3, 0x7a0000, 0x5c4e3};
 constexpr int kTutorials = 3;
 constexpr int kFigureEvery = 6;
 constexpr int kFewestInRosette = 5;
 constexpr int kFirstScarceLevel = 10;
+constexpr int kFirstTightFigure = 36;
 constexpr int kFirstAdLevel = 15;
 constexpr int kFirstKeyLevel = 23;
 constexpr int kFirstBombLevel = 31;
@@ -34,7 +36,9 @@ constexpr float kMaxLikeness = 0.62f;
 constexpr int kMinHints = 3;
 constexpr int kMaxHints = 5;
 constexpr int kSearchGames = 14;
-constexpr int kRandomGames = 24;
+// A few random games weed most candidates out; the rest get many.
+constexpr int kGlanceGames = 8;
+constexpr int kRandomGames = 48;
 constexpr int kAttemptsPerSpareSlot = 12;
 constexpr int kMaxAttempts = 600;
 
@@ -64,7 +68,7 @@ Fittings ChooseFittings(int number, int attempt, Random& random) {
   fittings.hiddenSlots = random.Chance(0.4f);
   if (FamilyOf(number) == Family::Figures) {
     // A figure cannot be drawn again, so it gets as many spare slots as it turns out to need.
-    fittings.spareSlots = (number < kFirstBombLevel ? 2 : 1) + attempt / kAttemptsPerSpareSlot;
+    fittings.spareSlots = (number < kFirstTightFigure ? 2 : 1) + attempt / kAttemptsPerSpareSlot;
     fittings.hiddenSlots = attempt % kAttemptsPerSpareSlot >= kAttemptsPerSpareSlot / 3;
     return fittings;
   }
@@ -77,9 +81,14 @@ Fittings ChooseFittings(int number, int attempt, Random& random) {
 }
 
 // The share of games that random moves may win falls as the levels rise; late attempts are less choosy.
-bool IsHardEnough(int number, int attempt, float randomWins) {
+bool SuitsItsNumber(Rig& rig, const LevelData& level, int number, int attempt, Random& random) {
+  constexpr float kGlanceError = 0.2f;
   const float wanted = number < kFirstScarceLevel ? 0.9f : 0.74f * std::pow(1 - Progress(number), 1.4f);
-  return std::abs(randomWins - wanted) <= 0.03f + 0.18f * wanted + 0.001f * static_cast<float>(attempt);
+  const float leeway = 0.02f + 0.2f * wanted + 0.0005f * static_cast<float>(attempt);
+  const auto missesBy = [&](int games) {
+    return std::abs(rig.RandomWinRate(level, games, random.Next()) - wanted);
+  };
+  return missesBy(kGlanceGames) <= leeway + kGlanceError && missesBy(kRandomGames) <= leeway;
 }
 
 // Numbers the nails of the first moves, as far as the starting picture can show them.
@@ -105,7 +114,7 @@ bool UsesFittings(Rig& rig, const Composition& made, const Fittings& fittings) {
 
 // One board on one nail, and one free slot.
 Composition FirstLevel() {
-  Random random(kSeed);
+  Random random(kSeeds[0]);
   LevelData level = *LayOut(DrawFigure(0), {.spareSlots = 1}, random);
   level.slots = {{PlacedAt({0, 1.7f}), true}, level.slots.back()};
   for (const auto& slot : level.slots) {
@@ -118,7 +127,8 @@ Composition FirstLevel() {
 
 std::optional<Composition> Attempt(Rig& rig, int number, int attempt,
                                    const std::vector<Silhouette>& earlier) {
-  Random random(Random(kSeed + static_cast<uint64_t>(number * kMaxAttempts + attempt)).Next());
+  const uint64_t seed = kSeeds[static_cast<int>(FamilyOf(number))];
+  Random random(Random(seed + static_cast<uint64_t>(number * kMaxAttempts + attempt)).Next());
   const bool isFigure = FamilyOf(number) == Family::Figures;
   const Fittings fittings = ChooseFittings(number, attempt, random);
   const auto laidOut = LayOut(Draw(number, random), fittings, random);
@@ -135,10 +145,7 @@ std::optional<Composition> Attempt(Rig& rig, int number, int attempt,
   if (!solution) return std::nullopt;
   made.solution = *solution;
   if (!UsesFittings(rig, made, fittings)) return std::nullopt;
-  if (!isFigure &&
-      !IsHardEnough(number, attempt, rig.RandomWinRate(made.level, kRandomGames, random.Next()))) {
-    return std::nullopt;
-  }
+  if (!isFigure && !SuitsItsNumber(rig, made.level, number, attempt, random)) return std::nullopt;
 
   solution = MakeSturdy(rig, made.level, random, *solution);
   if (!solution) return std::nullopt;
@@ -152,9 +159,7 @@ Composition ComposeLevel(Rig& rig, int number, const std::vector<Silhouette>& ea
   if (number == 1) return FirstLevel();
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     if (auto made = Attempt(rig, number, attempt, earlier)) {
-      fmt::print("level {}: {} boards, {} moves, random moves win {:.0f}%\n", number,
-                 made->level.board.size(), made->solution.size(),
-                 100 * rig.RandomWinRate(made->level, kRandomGames, number));
+      fmt::print("level {}: {} boards, {} moves\n", number, made->level.board.size(), made->solution.size());
       return *made;
     }
   }

@@ -9,7 +9,6 @@ namespace qm::levels::screws {
 namespace {
 
 using ScrewPuzzle::BoardData;
-using ScrewPuzzle::SlotData;
 
 // The sketch hangs below the row of spare slots.
 constexpr glm::vec2 kSketchCentre{0, -0.85f};

@@ -82,9 +82,10 @@ Frame RosetteFrame(Random& random, int boards) {
       frame.nodes.push_back(Turned({0, ring.x}, start + ring.y + step * static_cast<float>(i)));
     }
   }
-  // A pinwheel needs enough blades to read as one.
-  const bool mirrored = folds < 5 || random.Chance(0.7f);
+  const bool pinwheel = folds >= 5 && random.Chance(0.3f);
   frame.images = [=](const Stroke& stroke) {
+    // Only solid blades may all turn one way: thin arms that do would make a hooked cross.
+    const bool mirrored = !pinwheel || !BoardShape::Of(stroke.type).solid;
     Strokes images;
     for (int i = 0; i < folds; ++i) images.push_back(stroke.Turned(step * static_cast<float>(i)));
     for (int i = 0; mirrored && i < folds; ++i) images.push_back(images[i].Mirrored());

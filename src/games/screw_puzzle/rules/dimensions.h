@@ -23,8 +23,8 @@ inline constexpr float kBombRadius = 0.36f;
 inline constexpr float kKeySize = 1.15f;
 inline constexpr float kCoverSize = 1.1f;
 
-// Far enough below the wall for the longest board to hang from the lowest slot.
-inline constexpr float kFloorY = -15;
+// Far enough below the wall for the longest board to have left it.
+inline constexpr float kFloorY = -17;
 
 // Different `layer` values in one level.
 inline constexpr int kMaxLayers = 10;

@@ -34,9 +34,9 @@ constexpr float kLipDrop = 0.075f;
 constexpr float kShadowDrop = 0.15f;
 constexpr Color kLipTint{0.68f, 0.62f, 0.72f};
 constexpr Color kShadowTint = Color::Black(0.3f);
-// A falling board fades away between these heights, before it meets the floor.
-constexpr float kFadeStartY = -9.2f;
-constexpr float kFadeEndY = -11.5f;
+// A falling board fades away while its top is between these heights, before it meets the floor.
+constexpr float kFadeStartY = -6.9f;
+constexpr float kFadeEndY = -8.9f;
 
 std::string Point(Vec2 point) { return fmt::format("{:.1f} {:.1f}", point.x * kUnits, -point.y * kUnits); }
 
@@ -113,7 +113,9 @@ void BoardView::MakePicture() {
 
 void BoardView::Draw(Painter& painter) {
   if (!_picture) MakePicture();
-  const float alpha = Clamp01((WorldPosition().y - kFadeEndY) / (kFadeStartY - kFadeEndY));
+  float top = kFadeEndY;
+  for (const Vec2 point : _shape.core) top = std::max(top, ToWorld(point).y);
+  const float alpha = Clamp01((top - kFadeEndY) / (kFadeStartY - kFadeEndY));
   const Vec2 down = Turned({0, -1}, -WorldRotation());
   const auto draw = [&](float drop, Color tint, float opacity) {
     PictureStyle style;

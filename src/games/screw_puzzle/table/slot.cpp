@@ -7,7 +7,7 @@
 namespace qm::ScrewPuzzle {
 
 Slot::Slot(Table& table) : _table(table) {
-  SetSize(Vec2(2 * kHeadRadius + 0.1f));
+  SetSize(Vec2(2 * kHeadRadius + 0.04f));
   SetSorting({kSlotDepth});
   SetLayer(Table::TapLayer());
   Add<Image>(art::kSlot);
