@@ -76,12 +76,18 @@ CurrencyManager& CoinBar(SceneItem& parent) {
 }
 
 TopBarParts TopBar(SceneItem& parent, std::string title, std::string_view icon) {
-  constexpr float kBesideTitle = kMargin + kCoinBarSize.x + 16;
+  constexpr float kBesideTitle = kMargin + kCoinBarSize.x + 36;
   Object& root = parent.Child("Top Bar", Place::TopBand(kTopBarHeight));
   const Place corner = Place::Left({kMargin + kBarButtonSize / 2, -4}, {kBarButtonSize, kBarButtonSize + 6});
   ButtonCustom& button = IconButton(root, "Button", corner, icon);
-  return {root, button,
-          Label(root, "Title", Place::Fill({kBesideTitle, 50, kBesideTitle, 50}), std::move(title))};
+  return {
+      root, button,
+      Label(root, "Title", Place::Fill({kBesideTitle, 50, kBesideTitle, 50}), std::move(title), Heading(50))};
+}
+
+Object& NoAdsMark(SceneItem& topBar) {
+  return Sprite(topBar, "No Ads", Place::Left({226, 0}, Vec2(60)), Icon("no_ads"), kMist.WithAlpha(0.5f))
+      .Obj();
 }
 
 void PopupParts::Wire(Q4RPopups& popup) const {

@@ -40,6 +40,8 @@ struct TopBarParts {
 // A band of kTopBarHeight along the top of `parent`: an icon button on the left and a title, with room on the
 // right for the CoinBar.
 TopBarParts TopBar(SceneItem& parent, std::string title, std::string_view icon = "pause");
+// The struck-out "AD" beside a top bar's button.
+Object& NoAdsMark(SceneItem& topBar);
 
 struct PopupParts {
   Image& background;

@@ -9,7 +9,7 @@ namespace {
 constexpr float kRimWidth = 7;
 constexpr float kRimPulseSeconds = 0.7f;
 
-// The ghost's cells are faint on the dark board; a breathing line round them draws the eye.
+// A breathing line round the ghost draws the eye.
 void AddRim(BlocksPieceController& ghost) {
   const float cellWidth = ghost.GetBlocksLevelLoader()->Area().getOneCellWidth();
   Object& rim = ghost.Child("Rim", Place::BottomLeft({}, {}));

@@ -11,7 +11,6 @@ constexpr Color kEvenCell = Color::Rgb(0x181641);
 constexpr Color kOddCell = Color::Rgb(0x120d1a);
 // The odd cells are as dark as the well, so it is the grout that shows where the board is.
 constexpr Color kGrout = Color::Rgb(0x2f2878);
-constexpr Color kStone = Color::Rgb(0x463b9e);
 constexpr Color edgeNormal = Color::Rgb(0x8f80f5);
 constexpr Color edgeInside = Color::Rgb(0x7464de);
 constexpr float kOutlineWidth = 7;
@@ -39,7 +38,7 @@ void BlocksBackgroundManager::setLevelData(const BlocksLevelData& levelData) {
   const Grid& grid = levelData.getCellsStatus();
   for (Cell cell : PieceCells(grid)) AddCell(cell);
   for (Cell hole : CellsOf(grid, STATUS_NO_CELL)) {
-    if (IsEnclosed(grid, hole)) AddTile("Stone", hole).Add<Image>(kStone);
+    if (IsEnclosed(grid, hole)) AddTile("Stone", hole).Add<Image>("Art/Blocks/stone.svg");
   }
   AddOutlines(grid);
 }

@@ -10,11 +10,12 @@ constexpr float kFadeSeconds = 1;
 }  // namespace
 
 BlocksCellController::BlocksCellController()
-    : _image(Add<Image>()),
+    : _edge(Add<Image>()),
+      _socket(Add<Image>("Art/Blocks/socket.svg")),
+      _image(Add<Image>()),
       _lightImage(Add<Image>("Art/Blocks/light.svg")),
       _hintedImage(Add<Image>("Art/Blocks/hinted.svg")) {
-  _lightImage->SetEnabled(false);
-  _hintedImage->SetEnabled(false);
+  for (const auto& image : {_edge, _socket, _lightImage, _hintedImage}) image->SetEnabled(false);
 }
 
 void BlocksCellController::SetSprite(Picture sprite, bool isShadow) {
@@ -23,6 +24,9 @@ void BlocksCellController::SetSprite(Picture sprite, bool isShadow) {
 }
 
 void BlocksCellController::InitFade() {
+  _edge->SetPicture(_image->GetPicture());
+  _edge->SetEnabled(true);
+  _socket->SetEnabled(true);
   _image->SetColor(Color::White(kGhostAlpha));
   _lightImage->SetColor(Color::White(0));
 }

@@ -23,6 +23,9 @@ class BlocksCellController : public Component {
   void stopAnim() { _mySequence.Stop(); }
 
  private:
+  // A ghost's sprite alone would turn to mud on the dark board, so it lies in a socket edged with its colour.
+  Ref<Image> _edge;
+  Ref<Image> _socket;
   Ref<Image> _image;
   Ref<Image> _lightImage;
   Ref<Image> _hintedImage;

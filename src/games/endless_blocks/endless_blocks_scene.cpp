@@ -83,7 +83,7 @@ BlockShapesController& BuildTray(Object& group, Object& managers) {
 void BuildScene() {
   const MinigameView& view = BuildMinigameScene<BlockEndlessScreenManager>().View();
   Camera::SetSize(view.gameplayRoot->GetInParents<Canvas>()->Size().y / 2 / kCanvasUnitsPerWorldUnit);
-  view.txtChapter->SetText("ENDLESS");
+  view.txtChapter->SetText("Endless");
 
   BlockEndlessUIManager::Parts parts;
   BuildScorePanel(*view.playArea, parts);

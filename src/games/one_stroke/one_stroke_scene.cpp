@@ -11,6 +11,17 @@ namespace {
 
 constexpr float kRestartWidth = 330;
 constexpr float kUndoWidth = 180;
+constexpr float kPegSize = 24;
+
+// A faint pegboard under the figure, where the other puzzles have their cells.
+void AddPegs(const BoardView& board) {
+  Object& pegs = board.root->Child("Pegs");
+  pegs.SetSiblingIndex(0);
+  for (int node = 0; node < kGridSide * kGridSide; ++node) {
+    pegs.Child("Peg", Place::Center(board.area.getNodePosition(node), Vec2(kPegSize)))
+        .Add<Image>(Picture::RoundedRect(kPegSize / 2), theme::kCell.Lighter(0.04f));
+  }
+}
 
 void BuildScene() {
   const MinigameView& view = BuildChapterScene<OneStrokeScreenManager>({.restartCounter = true}).View();
@@ -22,7 +33,9 @@ void BuildScene() {
   auto& undo = theme::IconButton(*view.bottomBar, "Undo", Place::Center({}, {kUndoWidth, height}), "undo");
   undo.SetSiblingIndex(0);
 
-  auto& game = view.root->Add<OneStrokeLevelLoader>(BoardView::Build(*table.well), undo, table.hand);
+  const BoardView board = BoardView::Build(*table.well);
+  AddPegs(board);
+  auto& game = view.root->Add<OneStrokeLevelLoader>(board, undo, table.hand);
   game.LevelStarted.Subscribe(*table.caption,
                               [table](const Stroke& stroke) { ExplainFigure(*table.caption, stroke); });
   undo.onClick.Subscribe(game, &OneStrokeLevelLoader::undo);

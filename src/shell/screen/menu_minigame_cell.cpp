@@ -25,15 +25,16 @@ MenuMinigameCell::MenuMinigameCell() {
   card.Add<CellButton>().Clicked.Subscribe(*this, &MenuMinigameCell::OnClick);
   _imgBgCup = theme::Sprite(card, "Flag", Place::Left({136, -2}, {164, 205}), {});
   _imgCup = theme::Sprite(*_imgBgCup, "Cup", Place::Center({0, 18}, {100, 100}), {});
-  _txtTitle = theme::Label(card, "Name", Place::Left({494, 48}, {460, 90}), "",
-                           theme::Aligned(theme::Heading(66), Align::Left));
   _imgProgress = theme::ProgressBar(card, "Progress", Place::Left({494, -40}, {460, 60}), theme::kGreen);
   _txtProgress = theme::Label(*_imgProgress->Parent(), "Count", Place::Fill(), "", theme::Heading(38));
 
   _imgPlay = theme::Slab(card, "Play", Place::Right(kSideAt, {140, 146}), theme::kGreen);
   theme::Sprite(*_imgPlay, "Icon", Place::Center({2, 5}, {80, 80}), theme::Icon("play"));
   _imgDone = theme::Sprite(card, "Done", Place::Right(kSideAt, {140, 140}), theme::kGoldStar);
-  _imgBlack = theme::Card(card, "Cover", Place::Fill(), theme::kNightBottom.WithAlpha(0.55f), kRadius);
+  _imgBlack = theme::Card(card, "Cover", Place::Fill(), theme::kNightBottom.WithAlpha(0.36f), kRadius);
+  // Above the cover: a locked chapter still says clearly what is for sale.
+  _txtTitle = theme::Label(card, "Name", Place::Left({494, 48}, {460, 90}), "",
+                           theme::Aligned(theme::Heading(66), Align::Left));
   _imgLock = theme::Sprite(card, "Lock", Place::Right(kSideAt + Vec2(0, 44), {88, 88}), theme::Icon("lock"));
   _txtPrice = theme::PriceTag(card, "Price", Place::Right(kSideAt + Vec2(0, -46), {204, 70}), "");
 }
@@ -77,6 +78,7 @@ void MenuMinigameCell::ShowProgress(int level, int levelCount) {
 void MenuMinigameCell::ShowLock(bool locked) {
   _imgLock->SetActive(locked);
   _imgBlack->SetActive(locked);
+  _txtTitle->SetColor(locked ? theme::kMist.Lighter(0.3f) : Color::White());
   _txtPrice->Parent()->SetActive(locked);
   _imgPlay->SetActive(!locked && !_imgDone->ActiveSelf());
 

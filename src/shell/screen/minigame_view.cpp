@@ -12,6 +12,8 @@ static_assert(MinigameView::kTopBarHeight == theme::kTopBarHeight);
 constexpr float kButtonHeight = 146;
 constexpr float kChapterListHeight = 1420;
 constexpr float kEmblemSize = 236;
+// A menu has no coin bar, so its title may reach from the back button to the same distance on the right.
+constexpr float kBesideMenuTitle = 210;
 
 std::string CurrentGameName() {
   const auto& games = ConfigManager::GetGameInfoConfig();
@@ -41,6 +43,7 @@ void BuildMenu(MinigameView& view, SceneItem& page, bool chapters) {
   bar.root.SetName("Menu Bar");
   bar.button.SetName("Back");
   bar.title.SetFontSize(80);
+  bar.title.SetPlace(Place::Fill({kBesideMenuTitle, 50, kBesideMenuTitle, 50}));
   view.btnBack = bar.button;
   view.txtTitle = bar.title;
   view.menuRoot->SetActive(false);
@@ -106,9 +109,7 @@ MinigameView MinigameView::Build(const MinigameViewOptions& options) {
   view.topBar = bar.root;
   view.btnPause = bar.button;
   view.txtChapter = bar.title;
-  view.iconRemoveAds = theme::Sprite(bar.root, "No Ads", Place::Left({232, 0}, {68, 68}),
-                                     theme::Icon("no_ads"), theme::kMist.WithAlpha(0.45f))
-                           .Obj();
+  view.iconRemoveAds = theme::NoAdsMark(bar.root);
   BuildBottomBar(view, *view.canvasTop, options);
 
   view.canvasCurrency = frame.top.Child("Currency", Place::Fill());

@@ -12,8 +12,8 @@ class TicTacToeTest : public MinigameTest {
     for (int i = 0; i < static_cast<int>(board); ++i) app->Tap("Column/Right");
   }
 
-  void StartAgainstTheRobot() {
-    app->Tap("Modes/Play the Robot");
+  void StartAgainstTheBot() {
+    app->Tap("Modes/Play vs Bot");
     Settle();
     app->Tap("Popup Choose Difficulty/Panel/Play");
     Settle();

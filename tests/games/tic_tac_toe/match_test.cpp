@@ -9,15 +9,15 @@ namespace {
 
 using TicTacToeMatch = TicTacToeTest;
 
-TEST_F(TicTacToeMatch, AgainstTheRobotOnTheChosenBoard) {
+TEST_F(TicTacToeMatch, AgainstTheBotOnTheChosenBoard) {
   Open(BasicGameMode::_9x9);
   app->Wait(0.6f);
   app.Shot("ttt_select_9x9");
-  StartAgainstTheRobot();
+  StartAgainstTheBot();
   EXPECT_EQ(Match().Board()->BoardWidth(), 9);
   EXPECT_EQ(Match().ModeManager().CurrentAIDifficultyLevel, DifficultyLevel::Easy);
 
-  // The mark is previewed under the finger, and played where it lifts. The robot's turn takes no touch.
+  // The mark is previewed under the finger, and played where it lifts. The bot's turn takes no touch.
   const int before = MarksOnBoard();
   app->Down(PointOf({0, 0}));
   app->Move(PointOf({8, 1}));
@@ -120,9 +120,9 @@ TEST_F(TicTacToeMatch, AMatchFinishedByAHintOrByTheTimerEndsOnce) {
   }
 }
 
-TEST_F(TicTacToeMatch, ARestartDropsTheRobotsPendingMove) {
+TEST_F(TicTacToeMatch, ARestartDropsTheBotsPendingMove) {
   Open(BasicGameMode::_6x6);
-  StartAgainstTheRobot();
+  StartAgainstTheBot();
   for (int restart = 0; restart < 4; ++restart) {
     const int before = MarksOnBoard();
     Play({Think(kHard)});
@@ -132,9 +132,9 @@ TEST_F(TicTacToeMatch, ARestartDropsTheRobotsPendingMove) {
     EXPECT_EQ(MarksOnBoard(), before + 1);
     app->Tap("Popup Pause/Panel/Restart");
     Settle();
-    const bool robotOpens = !Match().CanReceiveInput();
+    const bool botOpens = !Match().CanReceiveInput();
     app->Wait(3);
-    EXPECT_EQ(MarksOnBoard(), robotOpens ? 1 : 0);
+    EXPECT_EQ(MarksOnBoard(), botOpens ? 1 : 0);
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(TicTacToeMatch, UndoAndHintCostACountAndThenAnAd) {
   Open(BasicGameMode::_11x11);
   ItemGameSave& stock = DataGameSave::data.itemMiniGameSave;
   stock = {.hintTicTacToe = 1, .undoTicTacToe = 1};
-  StartAgainstTheRobot();
+  StartAgainstTheBot();
   app->Tap("Powerups/Undo");
   EXPECT_EQ(stock.undoTicTacToe, 1) << "there is nothing to take back yet";
 
@@ -204,7 +204,7 @@ TEST_F(TicTacToeCampaign, ATimedTurnIsPlayedAtRandomAndAPauseDoesNotShortenIt) {
 TEST_F(TicTacToeCampaign, AScatteredStartIsWonAndLeadsToTheNextLevel) {
   Open();
   StartCampaignLevel(6);
-  EXPECT_THAT(MarksOnBoard(), testing::AnyOf(4, 5)) << "the robot may have opened";
+  EXPECT_THAT(MarksOnBoard(), testing::AnyOf(4, 5)) << "the bot may have opened";
   EXPECT_FALSE(Driver::Has("Gameplay/Timer"));
   WinLevel();
   app.Shot("ttt_next");

@@ -89,7 +89,7 @@ TEST_F(TicTacToeOnline, RematchesAreAskedForBothWaysAndKeepTheOpponent) {
 
 TEST_F(TicTacToeOnline, ChallengesComeEverMoreRarelyAndWaitForOtherPopups) {
   Open();
-  app->Tap("Modes/Play the Robot");
+  app->Tap("Modes/Play vs Bot");
   EXPECT_FALSE(AwaitText("Someone challenge you!", 8));
   app->Tap("Popup Choose Difficulty/Panel/Close");
   ASSERT_TRUE(AwaitText("Someone challenge you!", 2));

@@ -18,6 +18,7 @@ constexpr float kTintSeconds = 0.25f;
 
 Block::Block(Picture background)
     : _imgBlockBg(Add<Image>(background)),
+      _marker(Child("Marker", Place::Fill()).Add<Image>("Art/BlockEndless/marker.svg", Color::White(0))),
       _base(Child("Base", Place::Fill()).Add<Image>(background, kEmptyColor.WithAlpha(0))),
       _blockImage(Child("Block", Place::Fill(-kBlockOverhang / 2)).Add<Image>()),
       _fxPlace(Child("Flash", Place::Fill()).Add<Image>(background)) {
@@ -83,9 +84,12 @@ void Block::ShowTint(const Picture& picture) {
   _base->SetPicture(picture);
   _base->SetPlace(_blockImage->GetPlace());
   TweenColor(_base, kTint, kTintSeconds).Ease(Ease::Linear);
+  _marker->TweenFade(_marker, 1, kTintSeconds).Ease(Ease::Linear);
 }
 
 void Block::HideTint() {
+  _marker->StopTweens();
+  _marker->SetAlpha(0);
   _base->StopTweens();
   _base->SetPicture(_imgBlockBg->GetPicture());
   _base->SetPlace(Place::Fill());

@@ -49,6 +49,8 @@ class Block : public Component {
   void Show(const Picture& picture, float alpha);
 
   Ref<Image> _imgBlockBg;
+  // Lights the tint from below, which would be murky on the dark cell.
+  Ref<Image> _marker;
   Ref<Image> _base;
   Ref<Image> _blockImage;
   Ref<Image> _fxPlace;

@@ -55,10 +55,10 @@ ButtonCustom& BuildCard(Object& menu, int index, int side, std::string caption, 
   Image& card = theme::Slab(menu, fmt::format("Play {0}x{0}", side), place, color);
   BuildPreview(card, side);
   theme::Label(card, "Size", Place::Right({-230, 130}, {380, 130}), fmt::format("{0}×{0}", side),
-               theme::Heading(112));
+               theme::Heading(102));
   theme::Label(card, "Caption", Place::Right({-230, 30}, {380, 70}), std::move(caption), theme::Heading(50));
-  Image& play = theme::Slab(card, "Go", Place::Right({-230, -120}, {300, 140}), theme::kPanel);
-  theme::Sprite(play, "Icon", Place::Center({0, 6}, Vec2(84)), theme::Icon("play"), color.Darker(0.2f));
+  Image& play = theme::Slab(card, "Go", Place::Right({-230, -120}, {300, 140}), theme::kGreen);
+  theme::Sprite(play, "Icon", Place::Center({0, 6}, Vec2(84)), theme::Icon("play"));
 
   ButtonCustom& button = theme::MakeButton(card);
   button.onClick.Subscribe([index] { GamePlay::Instance()->StartGame(index); });

@@ -19,6 +19,6 @@ inline constexpr Color whiteColor{1, 1, 1};
 inline constexpr Color greenColor{0.0990566f, 1, 0.9704729f};
 inline constexpr Color purpleColor{0.6902f, 0.29804f, 0.89804f};
 
-inline constexpr float kLineWidth = 15;
+inline constexpr float kLineWidth = 18;
 
 }  // namespace qm::one_stroke::art

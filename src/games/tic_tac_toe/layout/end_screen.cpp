@@ -47,9 +47,8 @@ GameScreen& BuildEndScreen(Views& views) {
   const Place wide = Place::Bottom({115, 306}, {630, 164});
   view.HomeButton =
       Juicy(theme::IconButton(column, "Home", Place::Bottom({-330, 306}, {200, 164}), "home", theme::kSky));
-  view.RestartButton =
-      Juicy(theme::TextButton(column, "Restart", wide, "Play Again", theme::kGreen, "restart"));
-  view.NextLevelButton = Juicy(theme::TextButton(column, "Next", wide, "Next Level", theme::kGreen, "next"));
+  view.RestartButton = Juicy(theme::TextButton(column, "Restart", wide, "Replay", theme::kGreen, "restart"));
+  view.NextLevelButton = Juicy(theme::TextButton(column, "Next", wide, "Next"));
   view.txtRematch = Juicy(theme::TextButton(column, "Rematch", Place::Bottom({0, 124}, {860, 150}), "Rematch",
                                             theme::kViolet, "swords"));
   return screen;

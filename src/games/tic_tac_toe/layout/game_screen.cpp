@@ -128,9 +128,7 @@ GameScreen& BuildGameScreen(Views& views) {
   const auto bar = theme::TopBar(page, "");
   view.GoBackButtons.emplace_back(Juicy(bar.button));
   view.txtTitle = bar.title;
-  views.scene.iconRemoveAds = theme::Sprite(bar.root, "No Ads", Place::Left({232, 0}, {56, 56}),
-                                            theme::Icon("no_ads"), theme::kMist.WithAlpha(0.3f))
-                                  .Obj();
+  views.scene.iconRemoveAds = theme::NoAdsMark(bar.root);
   views.scene.uiGameplayRoot.emplace_back(bar.root);
 
   Text& level = theme::PriceTag(bar.root, "Difficulty", Place::Center({0, 0}, {340, theme::kTouchSize}), "");

@@ -109,7 +109,7 @@ GameScreen& BuildSelectScreen(Views& views) {
     juicy.sinScale = 1.06f;
     return juicy;
   };
-  views.select.StartAIGameButton = button("Play the Robot", theme::kGreen, "robot");
+  views.select.StartAIGameButton = button("Play vs Bot", theme::kGreen, "robot");
   views.select.StartLocalGameButton = button("2 Players", theme::kSky, "people");
   views.select.OpenMultiplayerButton = button("Online", theme::kViolet, "globe");
   views.scene.btnCampaign = button("Campaign", theme::kPink, "flag");

@@ -122,7 +122,7 @@ class TTTGameMode : public Component {
 
   // The second player's name in a match of two, and against the AI.
   static constexpr const char* PlayerTerm = "Friend";
-  static constexpr const char* AiTerm = "Robot";
+  static constexpr const char* AiTerm = "Bot";
 
   bool IsCampaign = false;
   // The player has let go of the board at least once in this match.
