@@ -1,5 +1,4 @@
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +9,8 @@
 #include "app/rounds.h"
 #include "foundation/save/data_game_save.h"
 #include "platform/descriptor.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "support/real_program.h"
 
 namespace qm {
 namespace {
@@ -39,32 +38,13 @@ class FolderWatch {
   Descriptor _queue{inotify_init1(IN_CLOEXEC)};
 };
 
-pid_t StartProgram(const fs::path& dataFolder) {
-  std::vector<std::string> words{"env",
-                                 "SDL_VIDEODRIVER=dummy",
-                                 "SDL_AUDIODRIVER=dummy",
-                                 "QUILLMARSH_LOOPBACK_ONLY=1",
-                                 Files::ProgramFolder() / "quillmarsh",
-                                 "--size",
-                                 "90x160",
-                                 "--data",
-                                 dataFolder};
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawnp(&child, "env", nullptr, nullptr, arguments.data(), environ) != 0)
-    throw std::runtime_error("Cannot start the program");
-  return child;
-}
-
 // The program is asked to quit once it has read the save, and killed as it writes: the moment it first
 // touches the file, or up to a few milliseconds later. False when it was gone by then.
 bool KillAsItSaves(const fs::path& folder, Random& random) {
   constexpr int kPatienceMs = 60'000;
   FolderWatch reads(folder, IN_CLOSE_NOWRITE);
   FolderWatch writes(folder, IN_CREATE | IN_MODIFY);
-  const pid_t child = StartProgram(folder);
+  const pid_t child = StartRealProgram(folder);
   EXPECT_TRUE(reads.Await(DataGameSave::DATA_LOCAL_NAME, kPatienceMs));
   kill(child, SIGTERM);
   EXPECT_TRUE(writes.Await(DataGameSave::DATA_LOCAL_NAME, kPatienceMs));

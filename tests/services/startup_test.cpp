@@ -1,4 +1,3 @@
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -17,6 +16,7 @@
 #include "services/service_hosts.h"
 #include "services/service_routes.h"
 #include "services/startup/intro.h"
+#include "support/real_program.h"
 #include "support/services_test.h"
 #include "tybrel/core/settings.h"
 #include "tybrel/tybrel_main.h"
@@ -210,20 +210,7 @@ TEST_F(StartupTest, LeavingTheAppWritesTheSaveAndComingBackDoesNot) {
 }
 
 TEST_F(StartupTest, SigtermMakesTheRealProgramWriteTheSave) {
-  std::vector<std::string> words{"env",
-                                 "SDL_VIDEODRIVER=dummy",
-                                 "SDL_AUDIODRIVER=dummy",
-                                 "QUILLMARSH_LOOPBACK_ONLY=1",
-                                 Files::ProgramFolder() / "quillmarsh",
-                                 "--size",
-                                 "90x160",
-                                 "--data",
-                                 app.options.dataFolder};
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawnp(&child, "env", nullptr, nullptr, arguments.data(), environ), 0);
+  const pid_t child = StartRealProgram(app.options.dataFolder);
   for (int i = 0; i < 3000 && !std::filesystem::exists(SaveFile()); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -195,8 +195,9 @@ void InputSystem::Lift(Finger& finger, bool cancelled) {
   finger.touch.phase = cancelled ? Touch::Phase::Cancelled : Touch::Phase::Ended;
   Publish();
   PointerEvent event = Describe(finger, Vec2(0));
-  event.cancelled = cancelled;
-  const bool clicked = !cancelled && Receiver<PointerHandler>(event.over) == finger.pressed;
+  // What has gone deaf since it was pressed, such as a screen on its way out, must not act on the release.
+  event.cancelled = cancelled || (finger.pressed && !SceneView::Interactable(*finger.pressed));
+  const bool clicked = !event.cancelled && Receiver<PointerHandler>(event.over) == finger.pressed;
   Send(finger.pressed, &PointerHandler::OnPointerUp, event);
   if (clicked) Send(finger.pressed, &PointerHandler::OnClick, event);
   if (finger.dragging) Send(finger.draggable, &DragHandler::OnEndDrag, event);

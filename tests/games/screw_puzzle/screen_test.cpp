@@ -177,7 +177,8 @@ TEST_F(ScrewScreen, TheLevelJumpTakesOnlyRealLevels) {
 
 TEST_F(ScrewScreen, ALevelThatCannotBeReadLeadsHome) {
   for (const char* text :
-       {"", "board:board_L~~{oops", R"(board:board_Q~~{"scale":{"x":1,"y":1}})", "board:board_L~~{}"}) {
+       {"", "board:board_L~~{oops", R"(board:board_Q~~{"scale":{"x":1,"y":1}})", "board:board_L~~{}",
+        R"(board:board_L~~{"scale":{"x":1,"y":1},"bomb":{"pos":{"x":1e300},"scale":{"x":1,"y":1}}})"}) {
     SCOPED_TRACE(text);
     app.OverrideAsset(LevelPath(9), text);
     const LogCapture log;

@@ -170,6 +170,23 @@ TEST_F(TicTacToeOnline, AConnectionLostDuringAPauseIsToldAfterIt) {
   EXPECT_TRUE(AwaitConnectionLost());
 }
 
+TEST_F(TicTacToeOnline, APauseButtonReleasedUnderTheNoticeDoesNotFreezeIt) {
+  Open();
+  server.SetFault("/probe", ServerFault::Stall);
+  app->Tap("Modes/Online");
+  const Vec2 pause = Driver::Get("Loading Screen/Page/Top Bar/Button").WorldRect().Center();
+  app->Down(pause);
+  server.SetFault("/probe", ServerFault::Fail);
+  Time::SetScale(0);
+  ASSERT_TRUE(StepUntil(app, [] { return Driver::ShowsText("Connection Lost"); }));
+  Time::SetScale(1);
+  app->Up(pause);
+  app->Wait(1);
+  app->Tap("Notice/Panel/OK");
+  app->Wait(0.5f);
+  EXPECT_FALSE(Driver::ShowsText("Connection Lost"));
+}
+
 TEST_F(TicTacToeOnline, AFailedSearchLeavesTheChoiceOfAMatchWorking) {
   Open();
   server.SetFault("/probe", ServerFault::Fail);

@@ -116,14 +116,18 @@ Json ColorJson(const ColorData& c) {
   return {{"r", Number(c.r)}, {"g", Number(c.g)}, {"b", Number(c.b)}, {"a", Number(c.a)}};
 }
 
+void CheckPosition(const ObjectPosition& place) {
+  for (const float coordinate : {place.pos.x, place.pos.y, place.rot.z}) {
+    if (!(std::abs(coordinate) <= kMaxCoordinate)) throw LevelError("a position is out of range");
+  }
+}
+
 void CheckPlace(const ObjectPosition& place) {
   for (const float scale : {place.scale.x, place.scale.y}) {
     if (!(std::abs(scale) >= kMinScale && std::abs(scale) <= kMaxScale))
       throw LevelError("a scale is out of range");
   }
-  for (const float coordinate : {place.pos.x, place.pos.y, place.rot.z}) {
-    if (!(std::abs(coordinate) <= kMaxCoordinate)) throw LevelError("a position is out of range");
-  }
+  CheckPosition(place);
 }
 
 void CheckPlayable(const LevelData& level) {
@@ -132,12 +136,15 @@ void CheckPlayable(const LevelData& level) {
   for (const BoardData& board : level.board) {
     if (board.type < 0) throw LevelError("a board has an unknown name");
     CheckPlace(board);
+    if (board.bomb.Exists()) CheckPlace(board.bomb);
     layers.insert(board.layer);
   }
   if (std::ssize(layers) > kMaxLayers)
     throw LevelError(fmt::format("it has more than {} layers", kMaxLayers));
   for (const SlotData& slot : level.slots) CheckPlace(slot);
   if (level.key) CheckPlace(*level.key);
+  for (const HintData& hint : level.hints) CheckPosition(hint);
+  if (level.ad) CheckPosition(*level.ad);
 }
 
 }  // namespace
