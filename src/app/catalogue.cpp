@@ -75,7 +75,7 @@ void FillCatalogue() {
 #endif
 
 #ifdef QM_GAME_screw_puzzle
-  ScrewPuzzle::RegisterScrewPuzzle();
+  ScrewPuzzle::RegisterScene();
 #endif
 
 #ifdef QM_GAME_air_hockey

@@ -6,13 +6,17 @@
 
 namespace qm::level_text {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;
-  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) {
+  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + separator.size())) {
     pieces.push_back(text.substr(0, at));
   }
   pieces.push_back(text);
   return pieces;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  return Split(text, std::string_view(&separator, 1));
 }
 
 std::optional<int> WholeNumber(std::string_view text) {

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-// For the games that write a level as one line of text.
+// For the games that write a level as plain text.
 namespace qm::level_text {
 
 // Keeps empty pieces, so there is always at least one.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // Nothing unless all of `text` is a decimal int.

@@ -186,6 +186,8 @@ void GameplayManager::OnSlotUnlocked(const Slot& slot) {
 
 void GameplayManager::FinishGame() {
   Q4RGameStatics::IsAnimating = false;
+  // It may have been opened while the last board was falling.
+  _view.hintPopup->SetActive(false);
   ++CurrentLevel();
   PopupWin::Show(WinType::Reward, Guard([this] { NextLevel(); }), {}, PopupSize::Long);
 }

@@ -12,19 +12,23 @@ namespace {
 // World units to a canvas unit.
 constexpr float kUnit = 0.01f;
 constexpr float kWallMargin = 0.3f;
-constexpr float kRailHeight = 1.4f;
+constexpr Color kWallColor = Color::Rgb(0x1a1545);
+constexpr Vec2 kRailSize{kWallSize.x - 0.6f, 1.4f};
+constexpr Color kRailColor = theme::kChrome.WithAlpha(0.26f);
 constexpr float kHandHeight = 200;
 // What the two priced buttons leave of the bottom bar.
 constexpr Vec2 kRetrySize{128, 146};
+// The bottom bar is full, so the test tool's button stands under the pause button, in line with the level
+// field.
+constexpr Vec2 kToggleUiAt{108, -240};
 
 void BuildWall(SceneItem& world) {
   Object& wall = world.Child("Wall", Place::Center({0, 0}, kWallSize));
   wall.SetSorting({kWallDepth});
-  wall.Add<Image>(theme::FramePicture(Color::Rgb(0x1a1545), theme::kChrome, 44, 8, kUnit));
+  wall.Add<Image>(theme::FramePicture(kWallColor, theme::kChrome, 44, 8, kUnit));
   // Sets the row of spare slots apart.
-  wall.Child("Rail", Place::Center({0, kSpareRowY}, {kWallSize.x - 0.6f, kRailHeight}))
-      .Add<Image>(theme::FramePicture(theme::kChrome.WithAlpha(0.26f), theme::kChrome.WithAlpha(0.26f), 26, 2,
-                                      kUnit));
+  wall.Child("Rail", Place::Center({0, kSpareRowY}, kRailSize))
+      .Add<Image>(theme::FramePicture(kRailColor, kRailColor, 26, 2, kUnit));
 }
 
 Ref<ButtonCustom> BuildErrorView(SceneItem& root) {
@@ -43,6 +47,7 @@ void BuildScene() {
   const MinigameView& view = screen.View();
   Camera::Fit(Rect::Around({0, 0}, kWallSize).Grown(kWallMargin), view.PlayAreaOnScreen());
   BuildWall(*view.world);
+  view.turnOffUIButton->SetPlace(Place::TopLeft(kToggleUiAt, Vec2(theme::kTouchSize)));
 
   GameplayView parts;
   parts.screen = screen;
@@ -70,6 +75,6 @@ void BuildScene() {
 
 }  // namespace
 
-void RegisterScrewPuzzle() { Stage::AddScene(std::string(NameOf(SceneGamePlay::ScrewPuzzle)), BuildScene); }
+void RegisterScene() { Stage::AddScene(std::string(NameOf(SceneGamePlay::ScrewPuzzle)), BuildScene); }
 
 }  // namespace qm::ScrewPuzzle

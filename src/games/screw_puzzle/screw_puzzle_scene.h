@@ -3,6 +3,6 @@
 namespace qm::ScrewPuzzle {
 
 // Adds the scene "ScrewPuzzle" to the stage's catalogue.
-void RegisterScrewPuzzle();
+void RegisterScene();
 
 }  // namespace qm::ScrewPuzzle

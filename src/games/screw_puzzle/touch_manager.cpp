@@ -31,11 +31,11 @@ void TouchManager::TapWall(Vec2 point) {
   if (slot && !_game->CheckTutorial(slot->Obj())) return;
 
   if (adCover) {
-    Q4RAdManager::ShowRewarded(adCover->Guard([adCover] {
+    const auto uncover = [adCover] {
       effects::Sparkle(adCover->WorldPosition());
       adCover->Destroy();
-    }),
-                               "ScrewPuzzleAdHole");
+    };
+    Q4RAdManager::ShowRewarded(adCover->Guard(uncover), "ScrewPuzzleAdHole");
   } else if (slot) {
     TapSlot(*slot);
   }

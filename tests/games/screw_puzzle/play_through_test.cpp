@@ -6,7 +6,8 @@ namespace {
 class ScrewPlayThrough : public ScrewTest {
  protected:
   // From a new player's first visit to the last level, with nothing bought and no ad watched.
-  void WinEveryLevel(Pace pace) {
+  void WinEveryLevel(Pace pace, Vec2i screen) {
+    app.options.size = screen;
     app.Launch();
     OpenGame(SceneGamePlay::ScrewPuzzle);
     app->SetDrawing(false);
@@ -36,9 +37,10 @@ class ScrewPlayThrough : public ScrewTest {
   }
 };
 
-TEST_F(ScrewPlayThrough, SlowAQuickPlayerWinsEveryLevel) { WinEveryLevel(Pace::Quick()); }
+// The widest screen and the tallest: a level's physics is the same on all, but its taps land elsewhere.
+TEST_F(ScrewPlayThrough, SlowAQuickPlayerWinsEveryLevel) { WinEveryLevel(Pace::Quick(), {720, 960}); }
 
-TEST_F(ScrewPlayThrough, SlowAnUnhurriedPlayerWinsEveryLevel) { WinEveryLevel(Pace::Slow()); }
+TEST_F(ScrewPlayThrough, SlowAnUnhurriedPlayerWinsEveryLevel) { WinEveryLevel(Pace::Slow(), {540, 1260}); }
 
 }  // namespace
 }  // namespace qm::ScrewPuzzle

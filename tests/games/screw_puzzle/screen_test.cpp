@@ -82,6 +82,40 @@ TEST_F(ScrewScreen, TheNextTwoTeachThePowerUpsForNothing) {
   EXPECT_FALSE(Picked()) << "the popup is in the way";
 }
 
+// The lesson takes a nail away, whatever the stored solution had in mind for it.
+TEST_F(ScrewScreen, NoMoveLosesTheLevelThatTeachesDestroying) {
+  constexpr int kGames = 20, kMaxMoves = 100;
+  Begin(kDestroyTutorial);
+  app->SetDrawing(false);
+  Random random(1);
+  for (int game = 0; game < kGames; ++game) {
+    WaitForLevel();
+    PressDestroy();
+    Player player = MakePlayer(game % 2 == 0 ? Pace::Quick() : Pace::Slow());
+    player.PlayAtRandom(random, kMaxMoves);
+    ASSERT_TRUE(player.HasWon()) << "game " << game;
+    WaitForResult();
+    CurrentLevel() = kDestroyTutorial;
+    TapNext();
+  }
+}
+
+TEST_F(ScrewScreen, TheWallAndTheControlsKeepApartOnEveryScreen) {
+  app.PatchAsset("Q4RSDK/Q4RSDKSettings.json", {{"TestTool", true}});
+  for (const Vec2i size : {Vec2i(540, 960), {540, 1200}, {540, 1260}, {720, 960}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    app.options.size = size;
+    Begin(115, 100);
+    WaitForLevel();
+    app.Shot(fmt::format("screws_{}x{}", size.x, size.y));
+    const Rect wall = Rect::Around({0, 0}, kWallSize), area = View().playArea->WorldRect();
+    EXPECT_TRUE(area.Contains(wall.min) && area.Contains(wall.max));
+    for (const char* other : {"Bottom Bar/Retry", "Top Bar/Pause", "Level Field"}) {
+      EXPECT_FALSE(View().turnOffUIButton->WorldRect().Overlaps(app->Get(other).WorldRect())) << other;
+    }
+  }
+}
+
 TEST_F(ScrewScreen, ThePowerUpsShareARisingPrice) {
   Begin(40, 70);
   WaitForLevel();
@@ -164,7 +198,6 @@ TEST_F(ScrewScreen, TheLevelJumpTakesOnlyRealLevels) {
   app.PatchAsset("Q4RSDK/Q4RSDKSettings.json", {{"TestTool", true}});
   Begin(7);
   WaitForLevel();
-  app.Shot("screws_test_tool");
   for (const char* typed : {"0", "121", "-3", ""}) {
     const Ref<GameplayManager> before = Game();
     JumpTo(typed);

@@ -58,6 +58,13 @@ TEST_F(ScrewTable, ANailThroughHolesPinsOneOfTheBoards) {
   EXPECT_TRUE(SlotAt(3).GetNail()->boards.empty());
   MoveNail(3, 1);
   EXPECT_THAT(SlotAt(1).GetNail()->boards, testing::ElementsAre(Game().Boards()[1]));
+
+  // The other board is now wedged between that nail and its own two, which can be picked all the same.
+  app->Wait(0.5f);
+  for (const int slot : {0, 2, 0}) {
+    TapSlot(slot);
+    EXPECT_EQ(Picked(), Ref<Slot>(SlotAt(slot)));
+  }
 }
 
 TEST_F(ScrewTable, LooseBoardsRestOnTheirOwnLayerAndOnNails) {
@@ -126,6 +133,23 @@ TEST_F(ScrewTable, TheAdSlotOpensOnlyAfterAnAd) {
   EXPECT_FALSE(Stage::FindByTag("Ad"));
   TapSlot(1);
   WaitForResult();
+}
+
+// The last board takes a moment to reach the floor, and the player is free to press things meanwhile.
+TEST_F(ScrewTable, AWinThatLandsAsAPopupOpensStillLeadsOn) {
+  for (const char* button : {"Top Bar/Pause", "Bottom Bar/Hint"}) {
+    SCOPED_TRACE(button);
+    Play({Bar({0, 0})}, {Pin(0, 0), Free(0, 6)});
+    CurrencyManager::SetCoin(15);
+    MoveNail(0, 1);
+    ASSERT_TRUE(app->WaitUntil([] { return Game().Boards()[0]->Position().y < kFloorY + 2; }));
+    app->Tap(button);
+    app->Wait(3);
+    EXPECT_FALSE(app->Has("Popup Hint"));
+    TapNext();
+    WaitForLevel();
+    EXPECT_EQ(View().txtChapter->GetText(), fmt::format("ScrewPin - {}", kLevel + 1));
+  }
 }
 
 TEST_F(ScrewTable, ThePowerUpSparesALockedNail) {

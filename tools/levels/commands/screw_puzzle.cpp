@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include "foundation/theme/palette.h"
 #include "games/screw_puzzle/rules/dimensions.h"
@@ -22,16 +23,18 @@ void Generate(const std::filesystem::path& folder, const std::string& only) {
   }
 }
 
+// A row for each ten levels: their mean, then each level's own figure.
 void PrintOdds() {
-  constexpr int kGames = 40;
+  constexpr int kGames = 100;
   constexpr int kLevelsInRow = 10;
   Rig rig;
   for (int first = 1; first <= ScrewPuzzle::kLevelCount; first += kLevelsInRow) {
-    float sum = 0;
+    std::vector<float> odds;
     for (int level = first; level < first + kLevelsInRow; ++level) {
-      sum += rig.RandomWinRate(ScrewPuzzle::ReadLevel(level), kGames, level);
+      odds.push_back(100 * rig.RandomWinRate(ScrewPuzzle::ReadLevel(level), kGames, level));
     }
-    fmt::print("{}-{}: {:.0f}%\n", first, first + kLevelsInRow - 1, 100 * sum / kLevelsInRow);
+    fmt::print("{:3}-{:<3} {:5.1f}%  {:3.0f}\n", first, first + kLevelsInRow - 1,
+               std::reduce(odds.begin(), odds.end()) / kLevelsInRow, fmt::join(odds, " "));
   }
 }
 

@@ -8,11 +8,13 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "foundation/levels/level_text.h"
 #include "games/screw_puzzle/rules/dimensions.h"
 
 namespace qm::ScrewPuzzle {
 namespace {
 
+using level_text::Split;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kRecordSeparator = "||";
@@ -22,15 +24,6 @@ constexpr std::string_view kBodySeparator = "~~";
 constexpr float kMinScale = 0.1f;
 constexpr float kMaxScale = 20;
 constexpr float kMaxCoordinate = 1000;
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
-  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size())) {
-    parts.push_back(text.substr(0, end));
-  }
-  parts.push_back(text);
-  return parts;
-}
 
 bool IsWord(std::string_view text, std::string_view lowerCase) {
   return std::ranges::equal(text, lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
@@ -64,7 +57,7 @@ int BoardIndex(std::string_view name) {
 
 void ReadRecord(std::string_view record, LevelData& level) {
   const auto parts = Split(record, kBodySeparator);
-  const auto head = Split(parts[0], ":");
+  const auto head = Split(parts[0], ':');
   const auto parseBody = [&parts] {
     if (parts.size() < 2) throw LevelError("the body is missing");
     return Json::parse(parts[1]);

@@ -1,5 +1,7 @@
 #include "games/screw_puzzle/table/slot.h"
 
+#include <algorithm>
+
 #include "games/screw_puzzle/rules/dimensions.h"
 #include "games/screw_puzzle/table/names.h"
 #include "games/screw_puzzle/table/table.h"
@@ -18,7 +20,9 @@ Slot::Access Slot::CheckBoards() const {
   const Vec2 here = WorldPosition();
   Access access;
   for (const Ref<Board>& board : Table::BoardsAt(here, kCoverRadius)) {
-    if (!board->IsNailPushIn(here.x, here.y)) return {false, {}};
+    // A hinge under strain gives by more than the hole test allows, but its board still hangs on this nail.
+    const bool hangsHere = _nail && std::ranges::count(_nail->boards, board) > 0;
+    if (!hangsHere && !board->IsNailPushIn(here.x, here.y)) return {false, {}};
     access.through = board;
   }
   return access;
