@@ -41,7 +41,8 @@ class Random {
   const auto& Pick(const auto& items) { return items[Range(0, static_cast<int>(std::size(items)))]; }
 
   void Shuffle(auto& items) {
-    for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) std::swap(items[i], items[Range(0, i + 1)]);
+    for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i)
+      std::swap(items[i], items[Range(0, i + 1)]);
   }
 
  private:

@@ -28,7 +28,10 @@ build() {
   ninja -C "$folder" -j "$(job_count)" "$@" >&2
 }
 
+# A command to run the tests under, if they need one.
+launcher=()
+
 # run_tests FOLDER [CTEST OPTION...]
 run_tests() {
-  ctest --test-dir "$root/$1" -j "$(job_count)" --output-on-failure --no-tests=error --progress "${@:2}"
+  "${launcher[@]}" ctest --test-dir "$root/$1" -j "$(job_count)" --output-on-failure --no-tests=error --progress "${@:2}"
 }
