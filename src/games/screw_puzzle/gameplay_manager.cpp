@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kNailEffectSeconds = 1;
 constexpr float kHandMoveSeconds = 0.35f;
+// The fingertip rests on the rim, so that the screw stays in sight.
+constexpr Vec2 kFingerOnSlot{0.74f, 0.12f};
 // The hand keeps off a button's label, and there is no room for it below.
 constexpr Vec2 kFingerOnButton{0.86f, 0.55f};
 constexpr float kHandFromAboveDegrees = 80;
@@ -106,7 +108,7 @@ void GameplayManager::PointHand() {
   const TutorialTarget& target = _tutorialPosition.front();
   _view.advice->SetText(target.advice);
   const bool isButton = !target.object->Get<Slot>();
-  const Vec2 fingertip = target.object->WorldRect().At(isButton ? kFingerOnButton : Vec2(0.5f));
+  const Vec2 fingertip = target.object->WorldRect().At(isButton ? kFingerOnButton : kFingerOnSlot);
   _view.hand->SetRotation(isButton ? kHandFromAboveDegrees : 0);
   if (!wasShown) _view.hand->SetWorldPosition(fingertip);
   _view.hand->OnMove(fingertip, kHandMoveSeconds);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/screw_puzzle/rules/dimensions.h"
 
@@ -40,9 +41,16 @@ constexpr float kFadeEndY = -8.9f;
 
 std::string Point(Vec2 point) { return fmt::format("{:.1f} {:.1f}", point.x * kUnits, -point.y * kUnits); }
 
+// The rasteriser drifts along a slanting edge, by a pixel or two on a long one, so edges are given in pieces.
 std::string Loop(const Polygon& outline) {
-  std::string path;
-  for (const Vec2 point : outline) path += (path.empty() ? "M" : "L") + Point(point);
+  constexpr float kLongestPiece = 0.5f;
+  Vec2 from = outline.back();
+  std::string path = "M" + Point(from);
+  for (const Vec2 to : outline) {
+    const int pieces = static_cast<int>(std::ceil(glm::distance(from, to) / kLongestPiece));
+    for (int i = 1; i <= pieces; ++i) path += "L" + Point(Lerp(from, to, 1.f * i / pieces));
+    from = to;
+  }
   return path + "z";
 }
 
