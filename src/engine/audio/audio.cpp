@@ -19,6 +19,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr int kVoices = 24;
 constexpr int kMusicFadeInMs = 400;
+// Copies of one effect that start closer together than this are heard as one, only louder, and soon clip.
+constexpr uint64_t kRepeatGapMs = 60;
 
 int ToMixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -36,6 +38,9 @@ struct Mixer::State {
     // Empty when it cannot be played.
     std::filesystem::path file;
     Owned<Mix_Chunk, Mix_FreeChunk> chunk;
+    // Of the copy that started last.
+    uint64_t startMs = 0;
+    float volume = 0;
   };
 
   bool Open() {
@@ -142,9 +147,13 @@ void EffectsPlayer::Play(std::string_view path, float volume) {
   state.played(path, volume);
   auto& sound = state.Find(path);
   if (sound.file.empty() || volume <= 0 || state.effectsPaused || !state.Open()) return;
+  const uint64_t now = SDL_GetTicks64();
+  if (now - sound.startMs < kRepeatGapMs && volume <= sound.volume) return;
   if (!sound.chunk) sound.chunk.reset(Mix_LoadWAV(sound.file.c_str()));
   const int voice = Mix_GroupAvailable(-1);
   if (!sound.chunk || voice < 0) return;
+  sound.startMs = now;
+  sound.volume = volume;
   Mix_Volume(voice, ToMixerVolume(volume));
   Mix_PlayChannel(voice, sound.chunk.get(), 0);
 }

@@ -42,6 +42,8 @@ inline constexpr float kTopBarHeight = 220;
 inline TextStyle Heading(float size = 54, Color color = Color::White()) {
   return {.size = size, .color = color, .shadow = kWell.WithAlpha(0.28f)};
 }
+// A line that tells the player what to do, beside a board. `unit` is the size of a canvas unit.
+inline TextStyle Advice(float unit = 1) { return Heading(44 * unit, kMist.Lighter(0.3f)); }
 // Bold and dark: for panels.
 inline TextStyle Ink(float size = 54, Color color = kInk) { return {.size = size, .color = color}; }
 // Running text, which wraps. Dark by default; pass kMist or white on the night ground.

@@ -70,7 +70,7 @@ CurrencyManager& CoinBar(SceneItem& parent) {
   Image& bar = Card(parent, "Coin Bar", place, kWell.WithAlpha(0.55f), height / 2);
   bar.SetSorting({Sorting::kUi, Canvases::kAbovePopups});
   Image& coin = Sprite(bar, "Coin", Place::Left({height / 2 - 4, 0}, Vec2(height + 4)), kCoin);
-  Text& count = Label(bar, "Count", Place::Fill({height + 4, 0, 24, 0}), "", Heading(50));
+  Text& count = Label(bar, "Count", Place::Fill({height + 14, 0, 24, 0}), "", Heading(50));
   if (Q4RSDKSettings::Load().TestTool) bar.Add<Button>().Clicked.Subscribe(CurrencyManager::OnHackCoin);
   return bar.Add<CurrencyManager>(count, coin.Obj());
 }

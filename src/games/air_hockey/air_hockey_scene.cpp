@@ -37,7 +37,7 @@ void BuildMenu(SceneItem& area, GameManager& game) {
   demo.Add<DemoRally>();
 
   const std::string rule = "First to " + std::to_string(GamePlayScreenController::GoalsToWin) + " goals wins";
-  theme::Label(menu, "Rule", Place::Bottom({0, 520}, {900, 70}), rule, theme::Heading(48, theme::kMist));
+  theme::Label(menu, "Rule", Place::Bottom({0, 520}, {900, 70}), rule, theme::Advice());
   theme::TextButton(menu, "Bot", Place::Bottom({0, 355}, kModeButtonSize), "Play vs Bot", theme::kGreen,
                     "robot")
       .onClick.Subscribe(game, &GameManager::OnShowMode);

@@ -65,9 +65,9 @@ void BuildInterface(HexaFallView& view, SceneItem& area) {
     view.starOns[k] = theme::Sprite(socket, "Lit", Place::Fill(-2), theme::kGoldStar).Obj();
     view.starOns[k]->SetScale(0);
   }
-  view.advice = theme::Label(area, "Advice", Place::Top({0, -190}, {940, 130}),
-                             "Tap the blocks to bring the hexagon down.\nDon't let it fall off!",
-                             theme::Body(40, theme::kPanel))
+  view.advice = theme::Label(area, "Advice", Place::Top({0, -190}, {1000, 130}),
+                             "Tap the blocks to bring the hexagon down,\nbut don't let it fall off",
+                             theme::Wrapped(theme::Advice()))
                     .Obj();
 }
 

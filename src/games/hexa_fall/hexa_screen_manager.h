@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/feedback/sounds.h"
 #include "services/ads/ad_manager.h"
 #include "shell/screen/minigame_screen_manager.h"
 
@@ -13,6 +14,7 @@ class HexaScreenManager : public MinigameScreenManager {
   void InitMenu() override {
     View().txtChapter->SetText("HexaFall");
     View().iconRemoveAds->SetActive(!Q4RAdManager::IsRemoveAds());
+    Sounds::PlayMusicGameplayBg();
   }
 };
 

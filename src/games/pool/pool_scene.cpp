@@ -150,7 +150,7 @@ Text& AddCaption(Object& surround) {
                                                              : Place::BottomBand(kPlateHeight, kOutset));
   plate.Add<Image>(theme::FramePicture(theme::kWell, theme::kCell, kPlateHeight / 2, 4));
   plate.SetSortingOrder(order::kControls);
-  return theme::Label(plate, "Label", Place::Fill({36, 0, 36, 0}), "", theme::Heading(44));
+  return theme::Label(plate, "Label", Place::Fill({36, 0, 36, 0}), "", theme::Advice());
 }
 
 Text& AddBallCount(Object& topBar) {
@@ -168,7 +168,7 @@ Text& AddBallCount(Object& topBar) {
 
 void BuildScene() {
   const auto frame = theme::SetUpScene();
-  const auto bar = theme::TopBar(frame.top, "POOL", "home");
+  const auto bar = theme::TopBar(frame.top, "Pool", "home");
   bar.button.onClick.Subscribe([] { Scenes::ChangeScene(SceneName::Home); });
   Object& surround = AddSurround(bar.root);
 

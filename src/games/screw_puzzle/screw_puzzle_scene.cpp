@@ -54,7 +54,7 @@ void BuildScene() {
   parts.hintPopup = Q4RPopups::CanvasPopup3().Child("Popup Hint").Add<HintPopup>();
   parts.hand = theme::Hand(*view.canvasTop, kHandHeight);
   parts.advice =
-      view.world->Child("Advice", Place::Center({0, -6.2f}, {9, 0.8f})).Add<Text>("", theme::Heading(0.5f));
+      view.world->Child("Advice", Place::Center({0, -6.2f}, {9, 0.8f})).Add<Text>("", theme::Advice(kUnit));
   parts.errorRoot = view.playArea->Child("Level Error", Place::Fill());
   const auto home = BuildErrorView(*parts.errorRoot);
   parts.hand->SetActive(false);
@@ -64,7 +64,8 @@ void BuildScene() {
   auto& game = view.root->Add<GameplayManager>(parts);
   view.root->Add<TouchManager>(game);
 
-  auto& retry = theme::IconButton(*view.bottomBar, "Retry", Place::Center({0, 0}, kRetrySize), "restart");
+  auto& retry =
+      theme::IconButton(*view.bottomBar, "Retry", Place::Center({0, 0}, kRetrySize), "restart", theme::kSky);
   retry.SetSiblingIndex(0);
   retry.SetActive(!IsTutorialLevel());
   retry.onClick.Subscribe(game, &GameplayManager::SkipBtn);

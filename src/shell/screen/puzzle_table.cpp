@@ -30,7 +30,7 @@ void SetCaption(Object& caption, std::string text, const Picture& icon) {
   Object& row = caption.Child("Row", Place::Fill());
   row.Add<HorizontalLayout>(LayoutStyle{.spacing = 20});
   if (icon) theme::Sprite(row, "Icon", Place::Center({}, kIconSize), icon);
-  Text& label = theme::Label(row, "Text", {}, std::move(text), theme::Heading(42, theme::kMist));
+  Text& label = theme::Label(row, "Text", {}, std::move(text), theme::Advice());
   label.SetSize(label.PreferredSize());
 }
 

@@ -113,7 +113,7 @@ TEST_F(PoolTest, APlayerClearsTheTableThenLosesANewGameAndGoesHome) {
   EXPECT_TRUE(Driver::ShowsText("Table Cleared!"));
   app.Shot("cleared");
 
-  app->Tap("New Game");
+  app->Tap("Restart");
   app->Wait(0.8f);
   EXPECT_EQ(Game().balls->count(), kBallCount);
   const int spares = Game().lives->Count();

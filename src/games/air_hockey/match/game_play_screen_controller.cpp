@@ -1,5 +1,6 @@
 #include "games/air_hockey/match/game_play_screen_controller.h"
 
+#include "foundation/feedback/sounds.h"
 #include "games/air_hockey/air_hockey_screen.h"
 #include "games/air_hockey/match/game_manager.h"
 #include "games/air_hockey/match/game_play_screen_manager.h"
@@ -48,6 +49,7 @@ void GamePlayScreenController::SetScreenSize() {
 
 void GamePlayScreenController::StartGame(bool isFirst) {
   MinigameScreenManager::Instance()->ShowPlayView();
+  Sounds::PlayMusicGameplayBg();
   root->SetActive(true);
   if (isFirst) {
     StopTasks();

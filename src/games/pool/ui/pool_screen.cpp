@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/feedback/sounds.h"
 #include "games/pool/ui/result_popup.h"
 
 namespace qm::pool {
@@ -23,6 +24,8 @@ PoolScreen::PoolScreen(View view, PECueForce& power)
     : _view(std::move(view)), _power(power), _game(power.gamePlay) {
   _game->TurnDecided.Subscribe(*this, &PoolScreen::OnTurn);
 }
+
+void PoolScreen::OnStart() { Sounds::PlayMusicGameplayBg(); }
 
 void PoolScreen::Update() {
   const int left = _game->balls->count();

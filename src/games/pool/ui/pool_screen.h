@@ -21,6 +21,7 @@ class PoolScreen : public Component {
   PoolScreen(View view, PECueForce& power);
 
  protected:
+  void OnStart() override;
   void Update() override;
 
  private:

@@ -17,7 +17,8 @@ PopupPoolResult::PopupPoolResult() : LoadedPopup(Entrance::Animated) {
 
   theme::IconButton(*Panel, "Home", Place::BottomLeft({170, 150}, {200, 160}), "home", theme::kSky)
       .onClick.Subscribe(*this, [] { Scenes::ChangeScene(SceneName::Home); });
-  theme::TextButton(*Panel, "New Game", Place::BottomRight({-330, 150}, {520, 160}), "New Game")
+  theme::TextButton(*Panel, "Restart", Place::BottomRight({-330, 150}, {520, 160}), "Replay", theme::kGreen,
+                    "restart")
       .onClick.Subscribe(*this, [this] {
         Disappear();
         _onNewGame();

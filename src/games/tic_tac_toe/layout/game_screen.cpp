@@ -113,7 +113,7 @@ PowerupView BuildPowerup(Object& row, const char* name, const char* icon, Color 
 void BuildPowerups(Object& column, Views& views) {
   Object& row = column.Child("Powerups", Place::Center({0, 0}, {kWidth, 170}));
   row.Add<HorizontalLayout>(LayoutStyle{.spacing = 64, .align = {0.5f, 0}});
-  const PowerupView undo = BuildPowerup(row, "Undo", "undo", theme::kSky);
+  const PowerupView undo = BuildPowerup(row, "Undo", "undo", theme::kChrome);
   const PowerupView hint = BuildPowerup(row, "Hint", "bulb", theme::kGreen);
   views.match.Powerups = row.Add<TTTPowerups>(undo, hint);
   views.scene.uiGameplayRoot.emplace_back(row);
