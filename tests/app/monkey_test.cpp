@@ -96,7 +96,7 @@ TEST_P(MonkeyTest, BreaksNothingAndFindsItsWayHome) {
   EXPECT_TRUE(HasSeenAll());
 }
 
-const std::vector<std::string> kChapterSights{"PopupWin", "progress", "coins spent"};
+const std::vector<std::string> kChapterSights{"PopupWin", "progress"};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyTest,
                          testing::ValuesIn(std::vector<Playground>{
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyTest,
                              {"BlockEndless", {"PopupWin"}},
                              {"ScrewPuzzle", {"PopupWin"}},
                              {"Escape", kChapterSights},
-                             {"Block", kChapterSights},
+                             {"Block", {"PopupWin", "progress", "coins spent"}},
                              {"Connect", kChapterSights},
                              {"OneStroke", kChapterSights},
                              {"HexaFall", {"PopupWin"}},

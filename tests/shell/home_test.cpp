@@ -122,6 +122,14 @@ TEST_F(Home, ADoubleTapOnCloseDoesNotOpenTheGameBeneath) {
   EXPECT_EQ(Stage::SceneName(), "ScrewPuzzle");
 }
 
+TEST_F(Home, AnAnimationThatDiesWithItsSceneLeavesNoButtonDeaf) {
+  app.Launch();
+  Scenes::ChangeScene(SceneName::Home, false);
+  AnimationHelper::AnimatePopupShowFade(Stage::Root("Panel"), 1);
+  app->Wait(1);
+  EXPECT_FALSE(Q4RGameStatics::IsAnimating);
+}
+
 TEST_F(Home, TheRankingScrollsToItsLastRow) {
   app.Launch();
   app->Tap("Dock/Ranking");

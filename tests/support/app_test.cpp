@@ -2,6 +2,12 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Once unloaded, what it still holds counts as leaked by a
+// module without a name, which no suppression can match.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace qm {
 
 TestApp::TestApp() {

@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "foundation/core/game_statics.h"
 #include "foundation/feedback/sounds.h"
 #include "foundation/feedback/vibration_manager.h"
 #include "foundation/popups/popups.h"
@@ -37,6 +38,8 @@ Object& SafePartOf(CanvasKind kind) {
 }  // namespace
 
 SceneFrame SetUpScene() {
+  // An animation that began in the last frame of the old scene never ends, and would leave every button deaf.
+  Q4RGameStatics::IsAnimating = false;
   Text::DefineSprite("icon_coin", kCoin);
   Text::DefineSprite("icon_ads", kAd);
 
