@@ -1,9 +1,9 @@
 #include "providers/backend_suite.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
+
+#include "platform/text.h"
 
 namespace qm {
 
@@ -14,8 +14,7 @@ int64_t ConfigValue::AsLong() const {
 }
 
 bool ConfigValue::AsBool() const {
-  std::string lower = text;
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = AsciiLower(text);
   return lower == "true" || lower == "1" || lower == "yes" || lower == "on";
 }
 

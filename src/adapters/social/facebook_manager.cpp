@@ -13,6 +13,7 @@
 #include "foundation/settings/service_settings.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/json_members.h"
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -45,18 +46,6 @@ SocialNetwork& Network() { return *Providers::Chosen().socialNetwork; }
 TokenFilter FilterFor(const SocialResult& result) {
   return {{Network().AccessToken(), FacebookManager::MyAccessToken.Get(), UserLoginData::GetToken()},
           result.values};
-}
-
-// Null when `object` is no object or has no such member.
-const Json& Member(const Json& object, const char* name) {
-  static const Json kNothing;
-  const auto found = object.find(name);
-  return found == object.end() ? kNothing : *found;
-}
-
-std::string TextMember(const Json& object, const char* name) {
-  const Json& member = Member(object, name);
-  return member.is_string() ? member.get<std::string>() : "";
 }
 
 // Dots too, or an id of ".." would climb out of its place in the path.
@@ -176,7 +165,7 @@ void FacebookManager::GetEmailResult(const SocialResult& result) {
     Log::Info(filter(fmt::format("key: {}, value: {}", key,
                                  value.is_string() ? value.get<std::string>() : DumpJson(value))));
   }
-  const std::string mail = TextMember(result.values, "email");
+  const std::string mail = TextMember(result.values, "email").value_or("");
   Log::Error(filter("mail: " + mail));
   if (!mail.empty()) UserLogin::Profile.Email = mail;
   waiting.email.RunOnce(!mail.empty());
@@ -190,9 +179,9 @@ void FacebookManager::GetProfile(Action successCallback, Action errorCallback) {
 void FacebookManager::GetProfileResult(const SocialResult& result) {
   if (!ValidateResult(result)) return waiting.profile.RunOnce(false);
   LoginProfile& profile = UserLogin::Profile;
-  profile.UserID = TextMember(result.values, "id");
-  profile.SetUsername(TextMember(result.values, "name"));
-  profile.FirstName = TextMember(result.values, "first_name");
+  profile.UserID = TextMember(result.values, "id").value_or("");
+  profile.SetUsername(TextMember(result.values, "name").value_or(""));
+  profile.FirstName = TextMember(result.values, "first_name").value_or("");
   Log::Error("userid: " + profile.UserID);
   Log::Error("username: " + profile.Username());
   DataGameSave::data.NameFB = profile.Username();
@@ -211,11 +200,11 @@ void FacebookManager::GetFriend(FriendsCallback successCallback, Action failCall
 }
 
 void FacebookManager::GetFriendResult(const SocialResult& result) {
-  const Json& friends = Member(Member(result.values, "friends"), "data");
+  const Json& friends = JsonMember(JsonMember(result.values, "friends"), "data");
   if (!friends.is_array()) return CallIfSet(waiting.noFriends);
   std::vector<std::string> ids;
   for (const Json& entry : friends) {
-    if (entry.contains("id")) ids.push_back(TextMember(entry, "id"));
+    if (entry.contains("id")) ids.push_back(TextMember(entry, "id").value_or(""));
   }
   CallIfSet(waiting.friends, ids);
 }

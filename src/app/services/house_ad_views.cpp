@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/animations/to_and_fro.h"
 #include "foundation/config/config_manager.h"
 #include "foundation/config/menu_data.h"
 #include "foundation/core/scene_names.h"
@@ -125,10 +126,7 @@ void BuildShowcase(Object& page) {
   tile.SetScale(0.7f);
   tile.SetRotation(-kSwayDegrees);
   tile.TweenScale(tile, 1, kPopSeconds).Ease(Ease::OutBack).Unscaled();
-  tile.TweenRotation(tile, kSwayDegrees, kSwaySeconds)
-      .Ease(Ease::InOutSine)
-      .Loops(Tween::kForever, LoopMode::Yoyo)
-      .Unscaled();
+  ToAndFro(tile.TweenRotation(tile, kSwayDegrees, kSwaySeconds)).Unscaled();
 
   Label(page, "Name", Place::Center({0, -50}, {960, 150}), "", Heading(116, kPanel)).SetPlainText(game.name);
   Label(page, "Line", Place::Center({0, -160}, {960, 70}), game.pitch.line, Body(50, Color::White()));

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "platform/text.h"
 
 namespace qm {
 namespace {
@@ -37,9 +38,9 @@ std::optional<Color> ParseDigits(std::string_view digits) {
 
 std::optional<Color> Color::Parse(std::string_view text) {
   if (text.starts_with('#')) return ParseDigits(text.substr(1));
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
+  const std::string lower = AsciiLower(text);
   for (const auto& [name, rgb] : kNames) {
-    if (std::ranges::equal(name, text, {}, {}, lower)) return Rgb(rgb);
+    if (name == lower) return Rgb(rgb);
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/utf8.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/links.h"
@@ -54,7 +55,7 @@ std::vector<std::string> Q4RFunction::SubStringLimitLenght(std::string_view targ
   std::vector<std::string> pieces;
   int characters = 0;
   for (char byte : target) {
-    const bool startsCharacter = pieces.empty() || (byte & 0xc0) != 0x80;
+    const bool startsCharacter = pieces.empty() || !utf8::IsContinuation(byte);
     if (startsCharacter && characters++ % std::max(len, 1) == 0) pieces.emplace_back();
     pieces.back() += byte;
   }

@@ -1,5 +1,6 @@
 #include "games/blocks/block_tutorial_manager.h"
 
+#include "foundation/animations/to_and_fro.h"
 #include "games/blocks/blocks_level_loader.h"
 #include "games/blocks/rules/outlines.h"
 
@@ -16,7 +17,7 @@ void AddRim(BlocksPieceController& ghost) {
   for (Outline& outline : getSelectColliderPos1(ghost.getPieceData().getCellsStatus(), cellWidth)) {
     rim.Add<Polyline>(kRimWidth, Color::White(), std::move(outline));
   }
-  rim.TweenFade(rim, 0.35f, kRimPulseSeconds).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+  ToAndFro(rim.TweenFade(rim, 0.35f, kRimPulseSeconds));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/animations/to_and_fro.h"
 #include "foundation/foundation.h"
 #include "games/escape/game_controller.h"
 
@@ -34,7 +35,7 @@ UmBlockUI::UmBlockUI(UmGameController& controller, const Block& block, bool targ
 void UmBlockUI::BuildGhost(Object& ghost, const Block& block) {
   ghost.SetPlace(PlaceOf(block));
   auto& outline = ghost.Add<Image>(PictureOf("ghost", block));
-  ghost.TweenFade(outline, 0.55f, 0.5f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+  ToAndFro(ghost.TweenFade(outline, 0.55f, 0.5f));
 }
 
 std::pair<Vec2, Vec2> UmBlockUI::getArrowLocalPath(const Object& ghost) const {

@@ -1,5 +1,6 @@
 #include "games/escape/escape_scene.h"
 
+#include "foundation/animations/to_and_fro.h"
 #include "games/escape/game_controller.h"
 #include "games/escape/level_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -41,7 +42,7 @@ Object& BuildHole(Object& board) {
   }
   Image& chevron = theme::Sprite(hole, "Chevron", Place::Left({kRim, 0}, {40, 60}), "Art/Escape/chevron.svg",
                                  theme::kCoral.Lighter(0.25f));
-  chevron.TweenX(chevron, kRim + 18, 0.7f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+  ToAndFro(chevron.TweenX(chevron, kRim + 18, 0.7f));
   return hole;
 }
 

@@ -1,5 +1,6 @@
 #include "games/hexa_fall/hexa_fall_scene.h"
 
+#include "foundation/animations/to_and_fro.h"
 #include "foundation/foundation.h"
 #include "games/hexa_fall/effects.h"
 #include "games/hexa_fall/hexa_fall_gameplay_manager.h"
@@ -48,7 +49,7 @@ Object& BuildStarMarker(SceneItem& world) {
     end.Add<Image>(Picture::Glow(), theme::kAmber.WithAlpha(0.35f));
     Image& star = theme::Sprite(end, "Star", Place::Center({0, 0.03f}, Vec2(0.8f)), theme::kGoldStar);
     star.SetRotation(-8 * side);
-    star.TweenRotation(star, 8 * side, 1.1f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+    ToAndFro(star.TweenRotation(star, 8 * side, 1.1f));
   }
   return marker;
 }

@@ -1,5 +1,6 @@
 #include "games/hexa_fall/scenery.h"
 
+#include "foundation/animations/to_and_fro.h"
 #include "foundation/theme/theme.h"
 #include "games/hexa_fall/effects.h"
 #include "games/hexa_fall/tuning.h"
@@ -69,8 +70,6 @@ Image& AddProp(SceneItem& parent, std::string name, const Prop& prop, const Pict
   image.SetScale({std::copysign(1.0f, prop.width), 1});
   return image;
 }
-
-void ToAndFro(const Tween& tween) { tween.Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo); }
 
 // Props that drift sideways, each at its own pace.
 void AddDrifting(SceneItem& parent, const std::string& name, std::span<const Prop> props,

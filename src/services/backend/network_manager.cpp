@@ -11,6 +11,7 @@
 #include "foundation/save/data_game_save.h"
 #include "foundation/widgets/indicator.h"
 #include "platform/device.h"
+#include "platform/json_members.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/unicode.h"
@@ -43,12 +44,6 @@ bool TakeTurn(std::optional<UtcTime>& last, std::chrono::duration<double> cooldo
 OrderedJson ParseObject(std::string_view text) {
   auto json = ParseOrderedJson(text);
   return json && json->is_object() ? std::move(*json) : OrderedJson::object();
-}
-
-std::optional<std::string> TextMember(const OrderedJson& object, const char* name) {
-  const auto member = object.find(name);
-  if (member == object.end() || !member->is_string()) return std::nullopt;
-  return member->get<std::string>();
 }
 
 void LogPlayerCheckFailure(const std::string& /*error*/) { Q4RLog::Info("data: fail"); }

@@ -1,13 +1,12 @@
 #include "services/rating/appirater_manager.h"
 
-#include <charconv>
-
 #include "foundation/config/remote_config_values.h"
 #include "foundation/core/log.h"
 #include "foundation/settings/sdk_settings.h"
 #include "platform/device.h"
 #include "platform/links.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "services/ads/ad_manager.h"
 #include "services/call_if_set.h"
 #include "services/rating/google_rate_manager.h"
@@ -21,10 +20,7 @@ void AppiraterManager::OnStart() {
 }
 
 int AppiraterManager::MaxPostponements() {
-  const std::string text = Q4RRemoteConfigValues::number_level_show_rating_max.value_or("");
-  int max = -1;
-  const char* end = text.data() + text.size();
-  return std::from_chars(text.data(), end, max).ptr == end ? max : -1;
+  return WholeNumber(Q4RRemoteConfigValues::number_level_show_rating_max.value_or("")).value_or(-1);
 }
 
 void AppiraterManager::Rate() {

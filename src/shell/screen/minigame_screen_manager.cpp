@@ -1,8 +1,7 @@
 #include "shell/screen/minigame_screen_manager.h"
 
-#include <charconv>
-
 #include "foundation/foundation.h"
+#include "platform/text.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/popups/popup_minigame_unlock.h"
@@ -153,11 +152,7 @@ void MinigameScreenManager::ShowTestWidgets() {
 }
 
 std::optional<int> MinigameScreenManager::TypedLevel() const {
-  const std::string& text = _view.hackLevelRoot->GetText();
-  int level = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return level;
+  return WholeNumber(_view.hackLevelRoot->GetText());
 }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "shell/widgets/decor.h"
 
+#include "foundation/animations/to_and_fro.h"
 #include "foundation/config/menu_data.h"
 #include "foundation/theme/theme.h"
 
@@ -28,10 +29,7 @@ Image& AvatarBadge(SceneItem& parent, Vec2 anchor, Vec2 position, float diameter
 void ShowAvatar(Image& image, int avatar) { image.SetPicture(GameDataTmp::Instance().listAvatar.at(avatar)); }
 
 void Bob(SceneItem& item, float distance, float seconds) {
-  item.TweenY(item, item.Position().y + distance, seconds)
-      .Ease(Ease::InOutSine)
-      .Loops(Tween::kForever, LoopMode::Yoyo)
-      .Unscaled();
+  ToAndFro(item.TweenY(item, item.Position().y + distance, seconds)).Unscaled();
 }
 
 Object& Celebration(SceneItem& parent, Vec2 position, float diameter) {

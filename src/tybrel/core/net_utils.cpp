@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tybrel/core/exceptions.h"
 #include "tybrel/core/settings.h"
 #include "tybrel/core/thread_utils.h"
@@ -58,7 +59,7 @@ HttpResponse Fetch(HttpRequest request, TybrelNetUtils::Timeout timeout) {
 std::string TybrelNetUtils::DoRequest(Text method, Text url, HttpHeaders headers, Text jsonBody,
                                       Timeout timeout) {
   HttpRequest request{.url = url, .method = method, .headers = std::move(headers)};
-  if (jsonBody.find_first_not_of(" \t\r\n") != std::string::npos) {
+  if (!IsBlank(jsonBody)) {
     request.body = jsonBody;
     request.headers.emplace_back("Content-Type", "application/json");
   }

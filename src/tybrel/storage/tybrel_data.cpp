@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/text.h"
 #include "tybrel/core/guarded.h"
 #include "tybrel/core/log_utils.h"
 #include "tybrel/core/thread_utils.h"
@@ -41,7 +42,7 @@ std::optional<std::string> TextOf(const std::string& key) {
     const auto found = texts.find(key);
     if (found == texts.end() || found->second.is_null()) return std::nullopt;
     const auto& text = found->second.get_ref<const std::string&>();
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    if (IsBlank(text)) return std::nullopt;
     return text;
   });
 }

@@ -1,19 +1,19 @@
 #include <fmt/format.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "foundation/cipher/level_pack.h"
 #include "levels/command.h"
+#include "platform/files.h"
 #include "platform/unicode.h"
 
 namespace qm::levels {
 namespace {
 
 std::string ReadInput(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file));
-  return {std::istreambuf_iterator<char>(stream), {}};
+  FileRead read = Files::Read(file);
+  if (!read.Ok()) throw std::runtime_error(fmt::format("{}: cannot be read", file));
+  return std::move(read.bytes);
 }
 
 bool IsUtf8(std::string_view text) { return Unicode::FromUtf16(Unicode::ToUtf16(text)) == text; }

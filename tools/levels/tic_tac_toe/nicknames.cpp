@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <set>
 #include <sstream>
 
 #include "platform/random.h"
+#include "platform/text.h"
 
 namespace qm::levels::tic_tac_toe {
 namespace {
@@ -63,11 +63,6 @@ const auto kTitles =
 const auto kAccented = Words(
     "Brûlée Café Éclair Fjäril Frappé Jalapeño Knödel Limón Mañana Möwe Piñata Sjöstjärna Smörgås Soufflé");
 
-std::string Lower(std::string word) {
-  for (char& letter : word) letter = static_cast<char>(std::tolower(letter));
-  return word;
-}
-
 // The weights make about three names in five a phrase with spaces.
 std::string Compose(Random& random) {
   const auto& quality = random.Pick(kQualities);
@@ -89,8 +84,8 @@ std::string Compose(Random& random) {
       {1, fmt::format("{} {}", title, accented)},
       {9, noun},
       {15, quality + noun},
-      {9, thing + Lower(creature)},
-      {4, Lower(quality + '_' + creature)},
+      {9, thing + AsciiLower(creature)},
+      {4, AsciiLower(quality + '_' + creature)},
       {3, fmt::format("{}{}{}", thing, random.Chance(0.5f) ? 2 : 4, role)},
       {1, accented},
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/data/record.h"
+#include "foundation/levels/grid_cell.h"
 
 namespace qm::blocks {
 
@@ -12,13 +13,7 @@ namespace qm::blocks {
 using Grid = std::vector<std::vector<int>>;
 
 // A place on a grid, or a corner of its lattice.
-struct Cell {
-  int row = 0;
-  int column = 0;
-
-  friend Cell operator+(Cell a, Cell b) { return {a.row + b.row, a.column + b.column}; }
-  friend auto operator<=>(Cell, Cell) = default;
-};
+using Cell = GridCell;
 
 inline constexpr int STATUS_NO_CELL = -1;     // A hole in the board.
 inline constexpr int STATUS_NOT_TAKED = 0;    // A free cell.

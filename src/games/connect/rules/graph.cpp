@@ -10,12 +10,10 @@
 
 #include "foundation/levels/level_text.h"
 #include "games/connect/rules/solver.h"
+#include "platform/text.h"
 
 namespace qm::connect {
 namespace {
-
-using level_text::Split;
-using level_text::WholeNumber;
 
 // Looks names up, and refuses a cell that it has been asked for before.
 class CellClaims {

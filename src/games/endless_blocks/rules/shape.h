@@ -1,19 +1,15 @@
 #pragma once
 
-#include <compare>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "foundation/levels/grid_cell.h"
+
 namespace qm::Quarnel {
 
 // A place on the board or within a shape. Row 0 is the top row, column 0 the leftmost.
-struct Cell {
-  int row = 0;
-  int column = 0;
-
-  friend auto operator<=>(Cell, Cell) = default;
-};
+using Cell = GridCell;
 
 // A group of cells in a box of `rowSize` by `columnSize`.
 struct Shape {

@@ -3,14 +3,13 @@
 
 #include "foundation/levels/level_text.h"
 #include "games/escape/rules/board.h"
+#include "platform/text.h"
 
 namespace qm::escape {
 namespace {
 
-using level_text::Split;
-
 int ReadNumber(std::string_view text) {
-  const auto number = level_text::WholeNumber(text);
+  const auto number = WholeNumber(text);
   if (!number) throw LevelError(fmt::format("\"{}\" is not a number", text));
   return *number;
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/levels/level_text.h"
 #include "games/one_stroke/one_stroke_level_manager.h"
+#include "platform/text.h"
 
 namespace qm::one_stroke {
 namespace {
@@ -26,7 +26,7 @@ constexpr const char* kBadNodes =
     "节点编号须在 0 到 80 之间，且不能相同";  // Nodes are 0 to 80, and must differ.
 
 int TakeNumber(TextField& field) {
-  const int number = level_text::WholeNumber(field.GetText()).value_or(-1);
+  const int number = WholeNumber(field.GetText()).value_or(-1);
   field.SetText({});
   return number;
 }

@@ -8,13 +8,12 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "foundation/levels/level_text.h"
 #include "games/screw_puzzle/rules/dimensions.h"
+#include "platform/text.h"
 
 namespace qm::ScrewPuzzle {
 namespace {
 
-using level_text::Split;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kRecordSeparator = "||";
@@ -25,9 +24,7 @@ constexpr float kMinScale = 0.1f;
 constexpr float kMaxScale = 20;
 constexpr float kMaxCoordinate = 1000;
 
-bool IsWord(std::string_view text, std::string_view lowerCase) {
-  return std::ranges::equal(text, lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
-}
+bool IsWord(std::string_view text, std::string_view lowerCase) { return AsciiLower(text) == lowerCase; }
 
 // A nested object that is missing or null reads as an empty one.
 Json Nested(const Json& body, const char* key) {

@@ -1,5 +1,6 @@
 #include "games/screw_puzzle/table/bomb.h"
 
+#include "foundation/animations/to_and_fro.h"
 #include "games/screw_puzzle/rules/dimensions.h"
 #include "games/screw_puzzle/table/names.h"
 
@@ -15,9 +16,7 @@ constexpr float kThrobSeconds = 0.45f;
 
 Bomb::Bomb(Table& table) : _table(table) {
   auto& picture = Child("Picture", Place::Center({0, 0}, Vec2(kPictureSize))).Add<Image>(art::kBomb);
-  TweenScale(picture, kThrobScale, kThrobSeconds)
-      .Ease(Ease::InOutSine)
-      .Loops(Tween::kForever, LoopMode::Yoyo);
+  ToAndFro(TweenScale(picture, kThrobScale, kThrobSeconds));
 }
 
 void Bomb::Trigger() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/animations/to_and_fro.h"
 #include "games/screw_puzzle/rules/dimensions.h"
 #include "games/screw_puzzle/table/board_view.h"
 #include "games/screw_puzzle/table/bomb.h"
@@ -111,9 +112,7 @@ void Table::PlaceKey(const KeyData& record) {
       .Add<Image>(Picture::Glow(), Color::Rgb(0xffb938, 0.45f));
   auto& picture = key.Child("Picture", Place::Center({0, 0}, Vec2(kKeySize))).Add<Image>(art::kKey);
   picture.SetRotation(-kKeySwayDegrees);
-  key.TweenRotation(picture, kKeySwayDegrees, kKeySwaySeconds)
-      .Ease(Ease::InOutSine)
-      .Loops(Tween::kForever, LoopMode::Yoyo);
+  ToAndFro(key.TweenRotation(picture, kKeySwayDegrees, kKeySwaySeconds));
 }
 
 void Table::PlaceSlot(const SlotData& record) {
