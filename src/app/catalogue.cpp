@@ -20,7 +20,7 @@ void FillCatalogue() {
   Stage::AddScene("Home", BuildHomeScene);
   Stage::AddScene("SdkTest", BuildSdkTestScene);
   blocks::RegisterScene();
-  one_stroke::RegisterScenes();
+  one_stroke::RegisterScene();
   connect::RegisterScene();
   escape::RegisterScene();
   Quarnel::RegisterScene();

@@ -126,12 +126,6 @@ std::vector<std::string> Device::NetworkAddresses() {
   return addresses;
 }
 
-void Device::SetInfo(DeviceInfo info) {
-  const std::scoped_lock lock(mutex);
-  state.info = std::move(info);
-  state.culture.reset();
-}
-
 void Device::SetCulture(std::string culture) {
   const std::scoped_lock lock(mutex);
   state.culture = std::move(culture);

@@ -47,7 +47,6 @@ class Device {
   static std::vector<std::string> NetworkAddresses();
 
   // For tests. These hold until the run ends, and may be called before it starts.
-  static void SetInfo(DeviceInfo info);
   static void SetCulture(std::string culture);
   static void SetApp(AppInfo app);
   static void SetReachability(Reachability reachability);

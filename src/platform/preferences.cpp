@@ -72,12 +72,6 @@ void Preferences::DeleteKey(std::string_view key) {
   if (state.values.erase(std::string(key)) > 0) state.changed = true;
 }
 
-void Preferences::DeleteAll() {
-  const std::scoped_lock lock(mutex);
-  if (!state.values.empty()) state.changed = true;
-  state.values.clear();
-}
-
 void Preferences::Save() {
   const std::scoped_lock lock(mutex);
   if (!state.changed || state.file.empty()) return;

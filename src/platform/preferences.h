@@ -23,7 +23,6 @@ class Preferences {
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
 
   // Does nothing when nothing changed. A failure is logged, and the next call tries again.
   static void Save();

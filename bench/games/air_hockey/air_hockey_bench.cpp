@@ -1,22 +1,21 @@
 #include "bench/support/budget.h"
 #include "games/air_hockey/hockey_player.h"
 
-namespace qm::bench {
+namespace qm::AirHockey {
 namespace {
 
-using namespace AirHockey;
 
 QM_MEASURE(AirHockeyPlay) {
   HockeyPlayer player;
   player.app.Launch();
-  ReportStarts("Air hockey: scene change", *player.app, [&] { player.Reload(); });
-  ReportStarts("Air hockey: match start, with the reload before it", *player.app, [&] {
+  bench::ReportStarts("Air hockey: scene change", *player.app, [&] { player.Reload(); });
+  bench::ReportStarts("Air hockey: match start, with the reload before it", *player.app, [&] {
     player.Reload();
     player.StartDuel();
   });
   player.Reload();
   player.StartBotMatch(AirHockeyDifficulty::Hard);
-  ReportFrames("Air hockey", *player.app, [&] { player.PlayMatch(1); });
+  bench::ReportFrames("Air hockey", *player.app, [&] { player.PlayMatch(1); });
 }
 
 QM_MEASURE(AirHockeyBots) {
@@ -25,10 +24,10 @@ QM_MEASURE(AirHockeyBots) {
   player.OpenMenu();
   for (int step = 0; step < 4; ++step) {
     const auto difficulty = static_cast<AirHockeyDifficulty>(step);
-    Report("Air hockey: a 200 ms player beats " + std::string(NameOf(difficulty)),
+    bench::Report("Air hockey: a 200 ms player beats " + std::string(NameOf(difficulty)),
            100.0 * player.CountWins(difficulty, kMatches) / kMatches, "%");
   }
 }
 
 }  // namespace
-}  // namespace qm::bench
+}  // namespace qm::AirHockey

@@ -8,7 +8,7 @@ namespace qm::blocks {
 namespace {
 
 // The last chapter: twelve pieces, on every shape.
-QM_MEASURE(Blocks) {
+QM_MEASURE(BlocksPlay) {
   constexpr int kChapter = 4;
   TestApp app;
   app.Launch("Block");

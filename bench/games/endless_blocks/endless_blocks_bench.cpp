@@ -9,7 +9,7 @@ namespace {
 // Nearly full: each upright bar of five, dropped into the left column, completes five rows.
 GreedyPlayer::Board CrowdedBoard() { return GreedyPlayer::Board(10, ".#########"); }
 
-QM_MEASURE(EndlessBlocks) {
+QM_MEASURE(EndlessBlocksPlay) {
   TestApp app;
   app.OverrideAsset("Config/block_endless_milestones.json", R"([{"score": 1000000, "reward": 1}])");
   app.Launch();

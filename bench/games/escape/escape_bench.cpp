@@ -3,10 +3,9 @@
 #include "games/escape/player.h"
 #include "support/minigame_test.h"
 
-namespace qm::bench {
+namespace qm::escape {
 namespace {
 
-using namespace escape;
 
 constexpr int kLastChapter = 4;
 
@@ -23,10 +22,10 @@ int HardestLevel() {
 QM_MEASURE(EscapeHintSearch) {
   UmSolver solver(*UmLevelManager::getLevel(kLastChapter, HardestLevel()));
   std::vector<double> slices;
-  for (bool over = false; !over;) slices.push_back(MillisecondsOf([&] { over = solver.advance(); }));
-  Report("Escape: 100 expansions on the hardest level, median", Percentile(slices, 0.5), "ms", 1);
-  Report("Escape: 100 expansions on the hardest level, 95th percentile", Percentile(slices, 0.95), "ms", 1);
-  Report("Escape: expansions for that level's hint", solver.expansions(), "", 12'000);
+  for (bool over = false; !over;) slices.push_back(bench::MillisecondsOf([&] { over = solver.advance(); }));
+  bench::Report("Escape: 100 expansions on the hardest level, median", bench::Percentile(slices, 0.5), "ms", 1);
+  bench::Report("Escape: 100 expansions on the hardest level, 95th percentile", bench::Percentile(slices, 0.95), "ms", 1);
+  bench::Report("Escape: expansions for that level's hint", solver.expansions(), "", 12'000);
 }
 
 QM_MEASURE(EscapePlay) {
@@ -35,14 +34,14 @@ QM_MEASURE(EscapePlay) {
   Driver& driver = *player.app;
   const int hardest = HardestLevel();
   bool first = true;
-  ReportStarts("Escape: level start", driver, [&] {
+  bench::ReportStarts("Escape: level start", driver, [&] {
     std::exchange(first, false) ? player.OpenLevel(kLastChapter, hardest) : Game().OnResetButton();
     driver.Step(2);
   });
 
   CurrencyManager::SetCoin(100);
   Game().OnResetButton();
-  ReportFrames("Escape", driver, [&] {
+  bench::ReportFrames("Escape", driver, [&] {
     player.TapHint();
     driver.WaitUntil([] { return Game().HintedMove().has_value(); });
     while (const auto move = Game().HintedMove()) DragTo(driver, *move);
@@ -52,4 +51,4 @@ QM_MEASURE(EscapePlay) {
 }
 
 }  // namespace
-}  // namespace qm::bench
+}  // namespace qm::escape

@@ -3,13 +3,13 @@
 #include "games/hexa_fall/hexa_fall_gameplay_manager.h"
 #include "support/minigame_test.h"
 
-namespace qm::bench {
+namespace qm::hexa_fall {
 namespace {
 
 constexpr int kTallestLevel = 10;
 constexpr int kTowers = 6;
 
-QM_MEASURE(HexaFall) {
+QM_MEASURE(HexaFallPlay) {
   MinigamePlayer player;
   Driver& driver = player.app.Launch();
   const auto loadTower = [&] {
@@ -17,14 +17,14 @@ QM_MEASURE(HexaFall) {
     Scenes::ChangeScene(SceneGamePlay::HexaFall, false);
     driver.Step(2);
   };
-  ReportStarts("Hexa fall: start of the tallest level", driver, loadTower);
+  bench::ReportStarts("Hexa fall: start of the tallest level", driver, loadTower);
 
   // Hasty taps keep the whole tower awake and the air full of chips.
   Random random(1);
-  ReportFrames("Hexa fall", driver, [&] {
+  bench::ReportFrames("Hexa fall", driver, [&] {
     for (int tower = 0; tower < kTowers; ++tower) {
       loadTower();
-      const auto game = hexa_fall::HexaFallGameplayManager::Instance();
+      const auto game = HexaFallGameplayManager::Instance();
       driver.WaitUntil([&] { return game->IsPlaying(); });
       for (int taps = 0; taps < 100 && game->IsPlaying(); ++taps) {
         const float x = random.Range(-3.0f, 3.0f);
@@ -36,4 +36,4 @@ QM_MEASURE(HexaFall) {
 }
 
 }  // namespace
-}  // namespace qm::bench
+}  // namespace qm::hexa_fall

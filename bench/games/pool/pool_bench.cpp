@@ -7,7 +7,7 @@
 namespace qm::pool {
 namespace {
 
-QM_MEASURE(Pool) {
+QM_MEASURE(PoolPlay) {
   TestApp app;
   app.Launch();
   bench::ReportStarts("Pool: scene start", *app, [&] {

@@ -4,11 +4,11 @@
 #include "levels/screw_puzzle/composer.h"
 #include "support/app_test.h"
 
-namespace qm::bench {
+namespace qm::ScrewPuzzle {
+namespace {
 
 // The last level has the most boards and the most nails.
-QM_MEASURE(ScrewPuzzleLargestLevel) {
-  using namespace ScrewPuzzle;
+QM_MEASURE(ScrewPuzzlePlay) {
   using namespace levels::screws;
   TestApp app;
   app.Launch();
@@ -19,11 +19,12 @@ QM_MEASURE(ScrewPuzzleLargestLevel) {
   };
   // A different level each time, or its boards' pictures would come from the cache.
   int level = kLevelCount;
-  ReportStarts("Screw puzzle, start of level 120 and those before", *app, [&] { start(level--); });
+  bench::ReportStarts("Screw puzzle: start of the largest levels", *app, [&] { start(level--); });
 
   start(kLevelCount);
   Player player = Player::Tapping(*app, *GameplayManager::Instance, Pace::Quick());
-  ReportFrames("Screw puzzle, level 120", *app, [&player] { player.Play(ReadSolution(kLevelCount)); });
+  bench::ReportFrames("Screw puzzle", *app, [&player] { player.Play(ReadSolution(kLevelCount)); });
 }
 
-}  // namespace qm::bench
+}  // namespace
+}  // namespace qm::ScrewPuzzle

@@ -2,10 +2,9 @@
 #include "games/tic_tac_toe/player.h"
 #include "support/minigame_test.h"
 
-namespace qm::bench {
+namespace qm::Noughtix {
 namespace {
 
-using namespace Noughtix;
 
 std::shared_ptr<GameBoard> HalfFullBoard() {
   const auto board = std::make_shared<GameBoard>();
@@ -23,9 +22,9 @@ QM_MEASURE(TicTacToeMove) {
     const auto board = HalfFullBoard();
     TTTAI ai;
     ai.Init(board, board->IsCrossTurn(), GameModeManager::AISettings(DifficultyLevel{i % 3}));
-    moves.push_back(MillisecondsOf([&] { ai.MakeMove(); }));
+    moves.push_back(bench::MillisecondsOf([&] { ai.MakeMove(); }));
   }
-  Report("Tic-tac-toe: AI move on a half-full 11x11 board, 99th percentile", Percentile(moves, 0.99), "ms",
+  bench::Report("Tic-tac-toe: AI move on a half-full 11x11 board, 99th percentile", bench::Percentile(moves, 0.99), "ms",
          0.2);
 }
 
@@ -35,15 +34,15 @@ QM_MEASURE(TicTacToePlay) {
   Driver& driver = *player.app;
   Match().SelectBoardType(BasicGameMode::_11x11);
   Match().ChangeDifficulty(static_cast<int>(DifficultyLevel::Hard));
-  ReportStarts("Tic-tac-toe: start of an 11x11 match", driver, [&] {
+  bench::ReportStarts("Tic-tac-toe: start of an 11x11 match", driver, [&] {
     Match().After(0, [] { Match().StartAIGame(); });
     driver.Wait(0.6f);
   });
-  ReportFrames("Tic-tac-toe", driver, [&] {
+  bench::ReportFrames("Tic-tac-toe", driver, [&] {
     PlayOut(driver);
     driver.Wait(1.2f);
   });
 }
 
 }  // namespace
-}  // namespace qm::bench
+}  // namespace qm::Noughtix

@@ -20,7 +20,6 @@ class CurrencyManager : public Singleton<CurrencyManager> {
   // The coin icon, which flying coins head for.
   Object& CoinGo() const { return *_imgCoin; }
   Object& CoinRoot() const { return Obj(); }
-  Text& CoinText() const { return *_txtCoin; }
 
  protected:
   void OnEnable() override { Refresh(); }

@@ -2,7 +2,7 @@
 
 namespace qm::blocks {
 
-// Adds the game's scene to the stage's catalogue.
+// Adds the scene "Block" to the stage's catalogue.
 void RegisterScene();
 
 }  // namespace qm::blocks

@@ -2,7 +2,7 @@
 
 namespace qm::Quarnel {
 
-// Adds the game's scene to the stage's catalogue.
+// Adds the scene "BlockEndless" to the stage's catalogue.
 void RegisterScene();
 
 }  // namespace qm::Quarnel

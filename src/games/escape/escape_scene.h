@@ -2,7 +2,7 @@
 
 namespace qm::escape {
 
-// Adds the Escape scene to the stage's catalogue.
+// Adds the scene "Escape" to the stage's catalogue.
 void RegisterScene();
 
 }  // namespace qm::escape

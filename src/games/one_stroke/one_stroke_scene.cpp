@@ -44,7 +44,7 @@ void BuildScene() {
 
 }  // namespace
 
-void RegisterScenes() {
+void RegisterScene() {
   Stage::AddScene(std::string(NameOf(SceneGamePlay::OneStroke)), BuildScene);
   Stage::AddScene("OneStrokeEditor", BuildEditorScene);
 }

@@ -3,6 +3,6 @@
 namespace qm::one_stroke {
 
 // Adds the scenes "OneStroke" and "OneStrokeEditor" to the stage's catalogue.
-void RegisterScenes();
+void RegisterScene();
 
 }  // namespace qm::one_stroke

@@ -2,7 +2,7 @@
 
 namespace qm::Noughtix {
 
-// Adds the tic-tac-toe scene to the stage's catalogue.
+// Adds the scene "TicTacToe" to the stage's catalogue.
 void RegisterScene();
 
 }  // namespace qm::Noughtix

@@ -12,10 +12,6 @@ using testing::IsEmpty;
 
 class ConnectPlay : public MinigameTest {
  protected:
-  static int SavedLevel(int chapter) {
-    return ChapterScreenManager::Current()->Puzzle().Save(chapter).currentLevel;
-  }
-  static const MinigameView& View() { return ChapterScreenManager::Current()->View(); }
   static const Graph& Level() { return Game().drawing()->graph(); }
 
   // The cells under the points of the line on screen.

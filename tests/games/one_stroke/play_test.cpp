@@ -25,9 +25,6 @@ OneStrokeLevelData MixedLevel(int levelIndex) {
 
 class OneStrokePlay : public MinigameTest {
  protected:
-  static int SavedLevel(int chapter) {
-    return ChapterScreenManager::Current()->Puzzle().Save(chapter).currentLevel;
-  }
   static const std::vector<int>& Steps() { return Game().stroke()->steps(); }
   static const OneStrokeNodeLines& Lines(const std::string& pair) {
     return *Driver::Get("Lines/" + pair).Get<OneStrokeNodeLines>();
@@ -53,7 +50,6 @@ class OneStrokePlay : public MinigameTest {
   void Touch(std::initializer_list<int> nodes) {
     for (const int node : nodes) app->Tap(NodeAt(node));
   }
-  static const MinigameView& View() { return ChapterScreenManager::Current()->View(); }
 };
 
 TEST_F(OneStrokePlay, SlowEveryLevelIsWonAlongItsSolution) {

@@ -30,7 +30,6 @@ class ScrewTest : public MinigameTest {
   }
 
   static GameplayManager& Game() { return *GameplayManager::Instance; }
-  static const MinigameView& View() { return MinigameScreenManager::Instance()->View(); }
   static Slot& SlotAt(int index) { return *Game().Slots().at(index); }
   static Ref<Slot> Picked() { return Stage::FindFirst<TouchManager>()->Picked(); }
   static int Coins() { return DataGameSave::data.playerInfo.coin; }

@@ -62,7 +62,7 @@ void WriteContactSheet(const std::filesystem::path& file) {
 const Commands kCommands([](CLI::App& app) {
   const auto family = std::make_shared<std::string>();
   CLI::App& game = AddGenerateCommand(
-      app, "screw_puzzle", [family](const std::filesystem::path& folder) { Generate(folder, *family); });
+      app, "screw-puzzle", [family](const std::filesystem::path& folder) { Generate(folder, *family); });
   game.get_subcommand("generate")
       ->add_option("--family", *family, "Only the levels of one family")
       ->check(CLI::IsMember(std::vector<std::string>(kFamilyNames.begin(), kFamilyNames.end())));

@@ -12,7 +12,6 @@ using qm::escape::Block;
 using qm::escape::Board;
 
 inline constexpr int kSide = 6;
-inline constexpr int kMaxBlocks = 16;
 
 // Every position that sliding can reach from one arrangement on the 6x6 board, each with the fewest moves
 // that clear the exit row from it. It shares no code with the hint search, and is a good deal faster.
