@@ -1,5 +1,5 @@
 #include "bench/support/budget.h"
-#include "games/air_hockey/hockey_player.h"
+#include "games/air_hockey/player.h"
 
 namespace qm::AirHockey {
 namespace {

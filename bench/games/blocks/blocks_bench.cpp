@@ -1,6 +1,6 @@
 #include "bench/support/budget.h"
 #include "games/blocks/blocks_level_manager.h"
-#include "games/blocks/blocks_player.h"
+#include "games/blocks/player.h"
 #include "shell/shell.h"
 #include "support/app_test.h"
 

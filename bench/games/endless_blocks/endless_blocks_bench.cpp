@@ -1,5 +1,5 @@
 #include "bench/support/budget.h"
-#include "games/endless_blocks/endless_player.h"
+#include "games/endless_blocks/player.h"
 #include "shell/shell.h"
 #include "support/app_test.h"
 

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "bench/support/budget.h"
-#include "games/pool/pool_player.h"
+#include "games/pool/player.h"
 #include "support/app_test.h"
 
 namespace qm::pool {

@@ -1,4 +1,4 @@
-#include "games/air_hockey/hockey_player.h"
+#include "games/air_hockey/player.h"
 
 namespace qm::AirHockey {
 namespace {

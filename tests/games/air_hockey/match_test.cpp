@@ -1,4 +1,4 @@
-#include "games/air_hockey/hockey_player.h"
+#include "games/air_hockey/player.h"
 #include "games/air_hockey/match/game_manager.h"
 #include "games/air_hockey/match/general_data_manager.h"
 #include "games/air_hockey/table/player_ai.h"

@@ -1,4 +1,4 @@
-#include "games/blocks/blocks_player.h"
+#include "games/blocks/player.h"
 #include "platform/device.h"
 #include "providers/local/journal.h"
 #include "services/local_assets.h"

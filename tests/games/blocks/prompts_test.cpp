@@ -1,4 +1,4 @@
-#include "games/blocks/blocks_player.h"
+#include "games/blocks/player.h"
 #include "shell/shell.h"
 #include "support/minigame_test.h"
 

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "hexa_fall_test.h"
+#include "fixture.h"
 
 namespace qm::hexa_fall {
 namespace {

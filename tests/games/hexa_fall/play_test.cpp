@@ -1,4 +1,4 @@
-#include "hexa_fall_test.h"
+#include "fixture.h"
 #include "support/stored_save.h"
 
 namespace qm::hexa_fall {

@@ -1,5 +1,5 @@
 #include "foundation/widgets/hand_tutorial.h"
-#include "games/pool/pool_fixture.h"
+#include "games/pool/fixture.h"
 
 namespace qm::pool {
 namespace {

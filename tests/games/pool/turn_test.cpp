@@ -1,4 +1,4 @@
-#include "games/pool/pool_fixture.h"
+#include "games/pool/fixture.h"
 #include "games/pool/ui/result_popup.h"
 
 namespace qm::pool {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/pool/pool_player.h"
+#include "games/pool/player.h"
 #include "support/app_test.h"
 
 namespace qm::pool {

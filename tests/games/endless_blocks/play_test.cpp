@@ -1,4 +1,4 @@
-#include "games/endless_blocks/endless_player.h"
+#include "games/endless_blocks/player.h"
 #include "games/endless_blocks/ui/block_endless_ui_manager.h"
 #include "games/endless_blocks/ui/effects.h"
 #include "shell/shell.h"

@@ -1,4 +1,4 @@
-#include "screw_test.h"
+#include "fixture.h"
 
 namespace qm::ScrewPuzzle {
 namespace {

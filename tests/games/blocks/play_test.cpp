@@ -2,7 +2,7 @@
 
 #include "foundation/cipher/level_pack.h"
 #include "games/blocks/block_tutorial_manager.h"
-#include "games/blocks/blocks_player.h"
+#include "games/blocks/player.h"
 #include "platform/log.h"
 #include "shell/shell.h"
 #include "support/minigame_test.h"
