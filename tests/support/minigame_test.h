@@ -21,7 +21,9 @@ class MinigamePlayer {
   // Opens the chapter in the player record, sets its saved level and starts it. The menu must be showing.
   void OpenLevel(int chapter, int level);
 
-  static int SavedLevel(int chapter) { return ChapterScreenManager::Current()->Puzzle().Save(chapter).currentLevel; }
+  static int SavedLevel(int chapter) {
+    return ChapterScreenManager::Current()->Puzzle().Save(chapter).currentLevel;
+  }
   static const MinigameView& View() { return MinigameScreenManager::Instance()->View(); }
 
   // Whether the result popup is up.

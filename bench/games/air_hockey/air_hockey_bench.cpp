@@ -4,7 +4,6 @@
 namespace qm::AirHockey {
 namespace {
 
-
 QM_MEASURE(AirHockeyPlay) {
   HockeyPlayer player;
   player.app.Launch();
@@ -25,7 +24,7 @@ QM_MEASURE(AirHockeyBots) {
   for (int step = 0; step < 4; ++step) {
     const auto difficulty = static_cast<AirHockeyDifficulty>(step);
     bench::Report("Air hockey: a 200 ms player beats " + std::string(NameOf(difficulty)),
-           100.0 * player.CountWins(difficulty, kMatches) / kMatches, "%");
+                  100.0 * player.CountWins(difficulty, kMatches) / kMatches, "%");
   }
 }
 

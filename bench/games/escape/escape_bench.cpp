@@ -6,7 +6,6 @@
 namespace qm::escape {
 namespace {
 
-
 constexpr int kLastChapter = 4;
 
 // The level whose hint takes the most expansions.
@@ -23,8 +22,10 @@ QM_MEASURE(EscapeHintSearch) {
   UmSolver solver(*UmLevelManager::getLevel(kLastChapter, HardestLevel()));
   std::vector<double> slices;
   for (bool over = false; !over;) slices.push_back(bench::MillisecondsOf([&] { over = solver.advance(); }));
-  bench::Report("Escape: 100 expansions on the hardest level, median", bench::Percentile(slices, 0.5), "ms", 1);
-  bench::Report("Escape: 100 expansions on the hardest level, 95th percentile", bench::Percentile(slices, 0.95), "ms", 1);
+  bench::Report("Escape: 100 expansions on the hardest level, median", bench::Percentile(slices, 0.5), "ms",
+                1);
+  bench::Report("Escape: 100 expansions on the hardest level, 95th percentile",
+                bench::Percentile(slices, 0.95), "ms", 1);
   bench::Report("Escape: expansions for that level's hint", solver.expansions(), "", 12'000);
 }
 

@@ -5,7 +5,6 @@
 namespace qm::Noughtix {
 namespace {
 
-
 std::shared_ptr<GameBoard> HalfFullBoard() {
   const auto board = std::make_shared<GameBoard>();
   do {
@@ -24,8 +23,8 @@ QM_MEASURE(TicTacToeMove) {
     ai.Init(board, board->IsCrossTurn(), GameModeManager::AISettings(DifficultyLevel{i % 3}));
     moves.push_back(bench::MillisecondsOf([&] { ai.MakeMove(); }));
   }
-  bench::Report("Tic-tac-toe: AI move on a half-full 11x11 board, 99th percentile", bench::Percentile(moves, 0.99), "ms",
-         0.2);
+  bench::Report("Tic-tac-toe: AI move on a half-full 11x11 board, 99th percentile",
+                bench::Percentile(moves, 0.99), "ms", 0.2);
 }
 
 QM_MEASURE(TicTacToePlay) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "foundation/core/log.h"
 #include "foundation/settings/service_settings.h"
 #include "platform/per_run.h"
@@ -11,6 +13,8 @@
 
 namespace qm {
 namespace {
+
+constexpr size_t kTierCount = 3;
 
 std::unique_ptr<AppOpenAdManager> instance;
 const PerRun kReset{instance, AppOpenAdManager::ConfigOpenApp};
@@ -30,10 +34,11 @@ void AppOpenAdManager::LoadConfigAndAOA() {
   if (Q4RAdManager::IsRemoveAds()) return;
   const auto& settings = Q4RServiceSettings::Load();
   if (settings.adMobAOAAndroidTest) {
-    _tiers.fill(Service().TestAdUnit());
+    ID_TIER_1 = ID_TIER_2 = ID_TIER_3 = Service().TestAdUnit();
   } else if (!settings.adMobAOAIOSTest) {
-    _tiers = {settings.adMobAOAAndroidAdUnit1, settings.adMobAOAAndroidAdUnit2,
-              settings.adMobAOAAndroidAdUnit3};
+    ID_TIER_1 = settings.adMobAOAAndroidAdUnit1;
+    ID_TIER_2 = settings.adMobAOAAndroidAdUnit2;
+    ID_TIER_3 = settings.adMobAOAAndroidAdUnit3;
   }
   ConfigOpenApp = settings.adMobAOAAndroidShowOpeningApp;
   LoadAppOpenAd();
@@ -41,7 +46,7 @@ void AppOpenAdManager::LoadConfigAndAOA() {
 
 void AppOpenAdManager::LoadAppOpenAd() {
   if (const auto old = std::exchange(_appOpenAd, nullptr)) old->Destroy();
-  const std::string id = _tiers.at(_tierIndex - 1);
+  const std::string id = std::array{ID_TIER_1, ID_TIER_2, ID_TIER_3}.at(_tierIndex - 1);
   Note("LoadAppOpenAd: Loading app open ad.");
   Service().Load(id, Guard([this, id](std::shared_ptr<AppOpenAd> ad, const std::optional<AdError>& error) {
                    if (!ad || error) return OnLoadFailed(id, error ? error->description : "");
@@ -68,7 +73,7 @@ void AppOpenAdManager::OnLoaded(std::shared_ptr<AppOpenAd> ad) {
 void AppOpenAdManager::OnLoadFailed(const std::string& id, const std::string& reason) {
   Note(fmt::format("AppOpenAdManager:Failed to load AOA tier {} - id: {}. Reason: {}", _tierIndex, id,
                    reason));
-  if (++_tierIndex <= _tiers.size()) {
+  if (++_tierIndex <= kTierCount) {
     LoadAppOpenAd();
   } else {
     _tierIndex = 1;

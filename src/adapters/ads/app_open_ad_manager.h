@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <memory>
 
@@ -19,6 +18,8 @@ class AppOpenAdManager : public Tracked {
 
   // Whether the first ad is shown as soon as it has loaded.
   static inline bool ConfigOpenApp = true;
+  // An ad on return to the foreground cannot be switched off.
+  static constexpr bool ConfigResumeApp = true;
   // While true, no app-open ad is shown.
   static constexpr bool& ResumeFromAds = Q4RAdManager::ResumeFromAds;
 
@@ -39,7 +40,10 @@ class AppOpenAdManager : public Tracked {
   void OnLoadFailed(const std::string& id, const std::string& reason);
   void RegisterEventHandlers(AppOpenAd& ad);
 
-  std::array<std::string, 3> _tiers;
+  // The ad units, in the order they are tried.
+  std::string ID_TIER_1;
+  std::string ID_TIER_2;
+  std::string ID_TIER_3;
   size_t _tierIndex = 1;
   std::shared_ptr<AppOpenAd> _appOpenAd;
   LocalTime _appOpenExpireTime;

@@ -15,12 +15,12 @@ class BlocksAreaUtils : public Component {
   BlocksAreaUtils(Ref<Object> gameAreaPanel, Ref<Object> selectAreaPanel)
       : _gameAreaPanel(gameAreaPanel), _selectAreaPanel(selectAreaPanel) {}
 
-  void setCellCount(int cellCount) { _cellCount = cellCount; }
+  void setCellCount(int cellCount) { CELL_COUNT = cellCount; }
 
   // The board is the largest square in the middle of its panel.
   float getGameAreaWidth() const;
   Vec2 getGameAreaStartPos() const;
-  float getOneCellWidth() const { return getGameAreaWidth() / _cellCount; }
+  float getOneCellWidth() const { return getGameAreaWidth() / CELL_COUNT; }
   float getGameAreaCellScale() const { return getOneCellWidth() / CELL_ORI_WIDTH_PIXEL; }
 
   // The lower-left corner of a cell.
@@ -42,7 +42,7 @@ class BlocksAreaUtils : public Component {
  private:
   Ref<Object> _gameAreaPanel;
   Ref<Object> _selectAreaPanel;
-  int _cellCount = 9;
+  int CELL_COUNT = 9;
 };
 
 }  // namespace qm::blocks

@@ -152,8 +152,8 @@ void FlowGameController::showRealGuide() {
   if (!isGuide()) return;
   std::vector<Vec2> points;
   for (const VertexId id : _guidePath) points.push_back(_board->Cell(id).WorldPosition());
-  _handMove.Stop();
-  _handMove = _hand->StartRoutine(moveHand(std::move(points)));
+  IEHandMove.Stop();
+  IEHandMove = _hand->StartRoutine(moveHand(std::move(points)));
 }
 
 Routine FlowGameController::moveHand(std::vector<Vec2> points) {

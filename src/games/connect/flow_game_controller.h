@@ -56,7 +56,7 @@ class FlowGameController : public Singleton<FlowGameController> {
   Graph::Path _guidePath;
   int _strokeFinger = 0;
   bool _won = false;
-  Task _handMove;
+  Task IEHandMove;
   Task _shineTimeout;
 };
 

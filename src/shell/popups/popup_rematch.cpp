@@ -8,8 +8,8 @@ void PopupRematch::Show(PopupRematchType type, Answer onRematch) {
   CheckInstance([=](PopupRematch& popup) {
     popup.Appear();
     popup._onRematch = onRematch;
-    popup._countdown.Stop();
-    popup._countdown = popup.StartRoutine(popup.CountDown(type));
+    popup.IECloseCountDown.Stop();
+    popup.IECloseCountDown = popup.StartRoutine(popup.CountDown(type));
   });
 }
 
@@ -49,7 +49,7 @@ void PopupRematch::Reply(bool accepted) {
 }
 
 void PopupRematch::Disappear() {
-  _countdown.Stop();
+  IECloseCountDown.Stop();
   ShellPopup::Disappear();
 }
 

@@ -32,7 +32,7 @@ class PopupRematch : public LoadedPopup<PopupRematch> {
   Ref<Text> _txtTitle;
   Ref<Text> _txtDescription;
   Ref<Image> _imgProgress;
-  Task _countdown;
+  Task IECloseCountDown;
 };
 
 }  // namespace qm

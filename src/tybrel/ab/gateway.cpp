@@ -44,10 +44,11 @@ void from_json(const Json& json, ReceiveConfig& answer) {
 SendConfig::SendConfig(std::string runningAbTesting, std::vector<ConfigObject> testingConfigs)
     : RunningAbTesting(std::move(runningAbTesting)), AbTestingConfigs(std::move(testingConfigs)) {
   const TybrelInfo info = TybrelInfoUtils::Get();
-  const int64_t videos = int64_t{AnalyticData::InterstitialAdCount.Get()} + AnalyticData::RewardAdCount.Get();
+  const int64_t NumberOfVideo =
+      int64_t{AnalyticData::InterstitialAdCount.Get()} + AnalyticData::RewardAdCount.Get();
   CreatedDate = info.FirstLogInMillis / 1000;
   Properties = {{"deviceName", info.DeviceName},
-                {"numberOfVideos", std::to_string(videos)},
+                {"numberOfVideos", std::to_string(NumberOfVideo)},
                 {"platform", info.Platform},
                 {"appversion", info.AppVersion},
                 {"level", std::to_string(AnalyticData::MaxLevel.Get())}};

@@ -25,9 +25,11 @@ std::exception_ptr ActionWarp::Exception() const {
 }
 
 DelayAction::DelayAction(std::function<void()> action, std::chrono::milliseconds delay)
-    : ActionWarp(std::move(action)), _dueMillis(TybrelTimeUtils::CurrentTimeMillis() + delay.count()) {}
+    : ActionWarp(std::move(action)), CreateTime(TybrelTimeUtils::CurrentTimeMillis()), DelayTime(delay) {}
 
-bool DelayAction::CanInvoke() const { return _dueMillis < TybrelTimeUtils::CurrentTimeMillis(); }
+bool DelayAction::CanInvoke() const {
+  return CreateTime + DelayTime.count() < TybrelTimeUtils::CurrentTimeMillis();
+}
 
 bool ScheduleAction::CanInvoke() const {
   const int64_t elapsed = TybrelTimeUtils::CurrentTimeMillis() - _lastInvokeMillis;

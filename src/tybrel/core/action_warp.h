@@ -43,7 +43,8 @@ class DelayAction final : public ActionWarp {
   bool CanInvoke() const override;
 
  private:
-  int64_t _dueMillis;
+  int64_t CreateTime;  // epoch milliseconds
+  std::chrono::milliseconds DelayTime;
 };
 
 // Due at once, and again an interval after each run has ended, so that it never overlaps itself.

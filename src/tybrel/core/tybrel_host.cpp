@@ -43,9 +43,9 @@ class EventActions {
 
 struct State {
   bool applicationRunning = false;
-  EventActions gameStop;
+  EventActions GameStopAction;
   EventActions quitWhileStopped;
-  EventActions gameContinue;
+  EventActions GameContinueAction;
 };
 
 Guarded<State> state;
@@ -82,13 +82,13 @@ void TybrelHost::DoRoutine(Routine (*routine)()) {
 
 void TybrelHost::OnGameStop(std::string_view owner, int priority, Action action, AtQuit atQuit) {
   const auto held = state.Lock();
-  if (held->gameStop.Add(owner, priority, action) && atQuit == AtQuit::Always) {
+  if (held->GameStopAction.Add(owner, priority, action) && atQuit == AtQuit::Always) {
     held->quitWhileStopped.Add(owner, priority, std::move(action));
   }
 }
 
 void TybrelHost::OnGameContinue(std::string_view owner, int priority, Action action) {
-  state.Lock()->gameContinue.Add(owner, priority, std::move(action));
+  state.Lock()->GameContinueAction.Add(owner, priority, std::move(action));
 }
 
 bool TybrelHost::ApplicationRunning() { return state.Lock()->applicationRunning; }
@@ -126,7 +126,7 @@ Routine TybrelHost::StepScheduler() {
 void TybrelHost::SetStopped(bool stopped) {
   if (!_active || std::exchange(_gameStop, stopped) == stopped) return;
   TybrelLogUtils::Info(stopped ? "On Game Stop" : "On Game Continue", kTybrelCoreColor);
-  Raise(stopped ? &State::gameStop : &State::gameContinue);
+  Raise(stopped ? &State::GameStopAction : &State::GameContinueAction);
 }
 
 void TybrelHost::Quit() {
@@ -138,7 +138,7 @@ void TybrelHost::Quit() {
     Raise(&State::quitWhileStopped);
   } else {
     TybrelLogUtils::Info("On Game Quit", kTybrelCoreColor);
-    Raise(&State::gameStop);
+    Raise(&State::GameStopAction);
   }
   TybrelThreadUtils::JoinThreads(kQuitGrace);
 }

@@ -11,7 +11,7 @@ namespace qm {
 using std::chrono::local_days;
 namespace {
 
-constexpr const char* kLatestLoginDateKey = "LATEST_DATE";
+constexpr const char* LatestLoginDateKey = "LATEST_DATE";
 constexpr float kRetrySeconds = 1;
 
 struct State {
@@ -33,14 +33,14 @@ void RetentionCounter::Init() {
   const local_days first(FirstLoginDate());
   State found{.changed = true};
   TybrelData::Compute<StoredTime>(
-      kLatestLoginDateKey,
+      LatestLoginDateKey,
       [&](StoredTime latest) {
         const Date today = Clock::Today();
         found.retention = std::max(static_cast<int>((local_days(today) - first).count()), 0);
         found.changed = today > TybrelTimeUtils::LocalDate(latest.time);
-        if (found.changed) TybrelData::Save(kLatestLoginDateKey, StoredTime{Clock::UtcNow()});
+        if (found.changed) TybrelData::Save(LatestLoginDateKey, StoredTime{Clock::UtcNow()});
       },
-      [&] { TybrelData::Save(kLatestLoginDateKey, StoredTime{Clock::ToUtc(first)}); });
+      [&] { TybrelData::Save(LatestLoginDateKey, StoredTime{Clock::ToUtc(first)}); });
   *state.Lock() = found;
   if (!found.changed) return;
 

@@ -19,7 +19,7 @@ constexpr int kMaxFailuresInARow = 3;
 constexpr std::chrono::milliseconds kSendPause(200);
 constexpr const char* kOwner = "VAZLog";
 constexpr int kStopPriority = 2;  // after whatever queues records, before the store is written
-constexpr const char* kCachedRequestList = "Request_Queue";
+constexpr const char* CachedRequestList = "Request_Queue";
 
 LimitQueue<DataWrapper> waitingQueue(kQueueSize);
 LimitQueue<DataWrapper> noWaitingQueue(kQueueSize);
@@ -44,9 +44,9 @@ bool Quitting() { return TybrelThreadUtils::StopToken().stop_requested(); }
 // Takes the saved list out of the store, leaving out the record under way.
 Json::array_t TakeSaved(UnderWay& sending) {
   Json::array_t saved;
-  TybrelLogUtils::Attempt([&] { saved = TybrelData::GetOrDefault(kCachedRequestList, saved); },
+  TybrelLogUtils::Attempt([&] { saved = TybrelData::GetOrDefault(CachedRequestList, saved); },
                           kTybrelMessageColor);
-  TybrelData::Delete(kCachedRequestList);
+  TybrelData::Delete(CachedRequestList);
   if (std::exchange(sending.saved, false) && !saved.empty()) saved.erase(saved.begin());
   return saved;
 }
@@ -65,7 +65,7 @@ std::optional<DataWrapper> BeginSend() {
 void EndSend(bool delivered) {
   const auto sending = underWay.Lock();
   if (sending->saved && delivered) {
-    TybrelData::Atomically([&] { TybrelData::Save(kCachedRequestList, TakeSaved(*sending)); });
+    TybrelData::Atomically([&] { TybrelData::Save(CachedRequestList, TakeSaved(*sending)); });
   } else if (!sending->saved && !delivered) {
     sending->wrapper->OnSendFail();
     if (sending->wrapper->IsLegal()) waitingQueue.Enqueue(std::move(*sending->wrapper));
@@ -140,14 +140,14 @@ void SendQueues::SaveRequest() {
     if (sending->wrapper) saved.insert(saved.begin(), sending->wrapper->ToJson());
     sending->saved = sending->wrapper.has_value();
     count = saved.size();
-    TybrelData::Save(kCachedRequestList, saved);
+    TybrelData::Save(CachedRequestList, saved);
   });
   TybrelLogUtils::Info(fmt::format("Unsent requests Save success : {} requests", count), kTybrelMessageColor);
 }
 
 void SendQueues::LoadRequests() {
   const auto sending = underWay.Lock();
-  if (!TybrelData::HasKey(kCachedRequestList)) return;
+  if (!TybrelData::HasKey(CachedRequestList)) return;
   std::vector<DataWrapper> restored;
   for (const Json& saved : TakeSaved(*sending)) {
     TybrelLogUtils::Attempt([&] { restored.push_back(DataWrapper::Restore(saved)); }, kTybrelMessageColor);

@@ -1,6 +1,6 @@
-#include "games/air_hockey/player.h"
 #include "games/air_hockey/match/game_manager.h"
 #include "games/air_hockey/match/general_data_manager.h"
+#include "games/air_hockey/player.h"
 #include "games/air_hockey/table/player_ai.h"
 #include "platform/log.h"
 

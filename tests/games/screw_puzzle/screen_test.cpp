@@ -1,6 +1,6 @@
+#include "fixture.h"
 #include "games/screw_puzzle/rules/dimensions.h"
 #include "platform/log.h"
-#include "fixture.h"
 #include "shell/shell.h"
 
 namespace qm::ScrewPuzzle {

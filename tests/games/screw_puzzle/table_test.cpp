@@ -1,6 +1,6 @@
+#include "fixture.h"
 #include "games/screw_puzzle/rules/dimensions.h"
 #include "levels/screw_puzzle/layout.h"
-#include "fixture.h"
 
 namespace qm::ScrewPuzzle {
 namespace {

@@ -14,8 +14,8 @@ struct Look {
   Vec2 size;
 };
 
-constexpr Look kNailSprite[] = {{art::kRaisedScrew, {0, 0.34f}, {1.1f, 1.4f}},
-                                {art::kScrew, {0, 0}, Vec2(2.5f * kHeadRadius)}};
+constexpr Look NailSprite[] = {{art::kRaisedScrew, {0, 0.34f}, {1.1f, 1.4f}},
+                               {art::kScrew, {0, 0}, Vec2(2.5f * kHeadRadius)}};
 constexpr float kTurnSeconds = 0.16f;
 constexpr float kDriveInScale = 1.35f;
 
@@ -25,7 +25,7 @@ Nail::Nail(Table& table) : _table(table) {
   Add<Body>(BodySettings{.type = BodyType::Static});
   Add<CircleCollider>(kShankRadius).SetMaterial(Table::kMaterial);
   SetSorting({kNailDepth});
-  _render = Child("Head", Place::Center({0, 0}, kNailSprite[1].size)).Add<Image>(kNailSprite[1].picture);
+  _render = Child("Head", Place::Center({0, 0}, NailSprite[1].size)).Add<Image>(NailSprite[1].picture);
 }
 
 void Nail::OnMove() {
@@ -41,7 +41,7 @@ void Nail::DestroyNail() {
 }
 
 void Nail::SelectNail(bool isSelect) {
-  const Look& look = kNailSprite[isSelect ? 0 : 1];
+  const Look& look = NailSprite[isSelect ? 0 : 1];
   _render->StopTweens();
   _render->SetPicture(look.picture);
   _render->SetPlace(Place::Center(look.offset * 0.4f, look.size));

@@ -112,7 +112,7 @@ class TTTGameMode : public Component {
   void OnlineRematch(Answer onRematch) { StartRoutine(RematchDelay(std::move(onRematch))); }
   void OnAcceptOnlineRematch() { StartOnlineGameAI(true, true, false); }
   void InitChallenge();
-  void StopCountDownChallenge() { _countDownChallenge.Stop(); }
+  void StopCountDownChallenge() { IECountDownChallenge.Stop(); }
 
   GameMode CurrentGameMode() const { return _gameMode; }
   TTTGameplayMode CurrentTTTCampaignMode() const { return _tttCampaignMode; }
@@ -182,9 +182,9 @@ class TTTGameMode : public Component {
   std::optional<std::string> _interruptedWait;
   int64_t _countDownMultiplier = 1;
   Task _aiMove;
-  Task _turnTimer;
+  Task IECountDownTTTCampaignMove;
   Task _connectionCheck;
-  Task _countDownChallenge;
+  Task IECountDownChallenge;
 };
 
 // A board kept on a scene object. The matches do not use it: each has a board of its own.

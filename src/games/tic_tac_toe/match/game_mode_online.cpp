@@ -66,7 +66,7 @@ Routine TTTGameMode::RematchDelay(Answer onRematch) {
 
 void TTTGameMode::InitChallenge() {
   StopCountDownChallenge();
-  _countDownChallenge = StartRoutine(CountDownChallenge());
+  IECountDownChallenge = StartRoutine(CountDownChallenge());
 }
 
 Routine TTTGameMode::CountDownChallenge() {

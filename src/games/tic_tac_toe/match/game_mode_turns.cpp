@@ -93,11 +93,11 @@ void TTTGameMode::GameEnd(int result) {
 
 void TTTGameMode::InitTimeMode() {
   StopCountDownTimeGameplayMode();
-  _turnTimer = StartRoutine(StartTimeGameplayMode());
+  IECountDownTTTCampaignMove = StartRoutine(StartTimeGameplayMode());
 }
 
 void TTTGameMode::StopCountDownTimeGameplayMode() {
-  _turnTimer.Stop();
+  IECountDownTTTCampaignMove.Stop();
   Image& bar = *_view.imgTimeProgress;
   bar.SetColor(Color::White(0.5f));
   bar.SetPicture(_view.sprTimeProgress[0]);
