@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <thread>
 
 #include "app/app.h"
 #include "engine/engine.h"
@@ -53,17 +54,20 @@ void PushWindowEvent(Uint8 what) {
   SDL_PushEvent(&event);
 }
 
+// No frame runs while minimised, so a thread takes the time, once the last frame has been drawn.
 Routine Minimise() {
-  constexpr Uint32 kMilliseconds = 4000;
+  using namespace std::chrono_literals;
   co_await RealSeconds(1);
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-  const auto restore = [](Uint32, void*) { return PushWindowEvent(SDL_WINDOWEVENT_RESTORED), Uint32{0}; };
-  SDL_AddTimer(kMilliseconds, restore, nullptr);
-  co_await EndOfFrame();
-  const std::clock_t before = std::clock();
+  const std::jthread timer([] {
+    constexpr auto kSpan = 4s;
+    std::this_thread::sleep_for(500ms);
+    const std::clock_t before = std::clock();
+    std::this_thread::sleep_for(kSpan);
+    Say("minimised", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kSpan.count());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  });
   co_await NextFrame();
-  Say("minimised",
-      100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / (kMilliseconds / 1000.0));
 }
 
 Routine Direct(std::string episode) {

@@ -38,6 +38,13 @@ void StartVideo() {
   }
 }
 
+// Where presenting shows nothing, as on SDL's offscreen driver, OpenGL would otherwise hoard frame after
+// frame of commands, some 70 MiB of them.
+void FlushOpenGl() {
+  if (!SDL_GL_GetCurrentContext()) return;
+  if (auto* flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
 SDL_Rect ToSdl(const Rect& rect) {
   const Vec2i min(rect.min);
   const Vec2i size(rect.Size());
@@ -183,7 +190,8 @@ void Display::Present(const DrawList& list, const Rect& viewport) {
   }
   _backend->Draw(list, prepared);
   SDL_RenderPresent(renderer);
-  if (--_backend->depth == 0) _backend->textures.EndFrame();
+  FlushOpenGl();
+  if (--_backend->depth == 0) _backend->textures.EndFrame(list.size);
 }
 
 Bitmap Display::RenderToBitmap(const DrawList& list) {
@@ -200,7 +208,7 @@ Bitmap Display::RenderToBitmap(const DrawList& list) {
   Bitmap bitmap(list.size.x, list.size.y);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), 4 * bitmap.width);
   SDL_SetRenderTarget(renderer, nullptr);
-  if (--backend.depth == 0) backend.textures.EndFrame();
+  if (--backend.depth == 0) backend.textures.EndFrame(list.size);
 
   // Blending leaves the colours multiplied by their alpha.
   for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {

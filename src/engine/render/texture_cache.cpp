@@ -5,7 +5,8 @@
 namespace qm {
 namespace {
 
-constexpr size_t kBudgetBytes = size_t{16} << 20;
+// Pictures are as large as the screen they are made for, so the budget is a number of screens.
+constexpr size_t kBudgetScreens = 5;
 // What the renderer and the driver keep for a texture besides its pixels, roughly.
 constexpr size_t kOverheadBytes = size_t{8} << 10;
 
@@ -61,8 +62,9 @@ SDL_Texture* TextureCache::Get(const RasterKey& key) {
   return found->second.texture.get();
 }
 
-void TextureCache::EndFrame() {
-  while (_bytes > kBudgetBytes) {
+void TextureCache::EndFrame(Vec2i screenPixels) {
+  const size_t budget = kBudgetScreens * 4 * screenPixels.x * screenPixels.y;
+  while (_bytes > budget) {
     const auto oldest =
         std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == _frame) break;

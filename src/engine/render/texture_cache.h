@@ -16,7 +16,7 @@ class TextureCache {
 
   // Valid until EndFrame. Null when the renderer refuses it.
   SDL_Texture* Get(const RasterKey& key);
-  void EndFrame();
+  void EndFrame(Vec2i screenPixels);
   void Clear();
 
  private:

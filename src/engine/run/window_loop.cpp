@@ -21,8 +21,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 // After a stall the game goes on from where it was instead of jumping ahead.
 constexpr float kLongestFrameSeconds = 0.1f;
-// How often a minimised app looks for a quit signal.
-constexpr int kPausedWakeMs = 250;
+// How often a minimised app looks for events and a quit signal. It sleeps in between, since SDL's own wait
+// polls a thousand times a second with some drivers and whenever a joystick is open.
+constexpr std::chrono::milliseconds kPausedWake{100};
 constexpr int kMouseFinger = 0;
 
 class WindowLoop {
@@ -38,7 +39,7 @@ class WindowLoop {
     auto last = SteadyClock::now();
     auto due = last;
     while (!Stage::QuitRequested() && !QuitSignal::Raised()) {
-      if (_engine.Paused()) SDL_WaitEventTimeout(nullptr, kPausedWakeMs);
+      if (_engine.Paused()) std::this_thread::sleep_for(kPausedWake);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       const auto now = SteadyClock::now();
       const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
