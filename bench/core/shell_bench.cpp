@@ -6,10 +6,12 @@ namespace {
 
 QM_MEASURE(HomeScreen) {
   MinigamePlayer player;
-  Driver& driver = player.app.Launch();
+  // From the intro, so that the first time finds none of the home screen's pictures made.
+  Driver& driver = player.app.Start();
   ReportStarts("Home: scene change", driver, [&] {
-    Scenes::ChangeScene(SceneName::Home);
-    driver.Step(2);
+    if (Stage::SceneName() == "Home") Scenes::ChangeScene(SceneName::Home);
+    driver.WaitUntil([] { return Stage::SceneName() == "Home"; });
+    driver.Wait(1);
   });
   for (const std::string popup : {"Shop", "Ranking"}) {
     ReportStarts("Home: open " + popup, driver, [&] {
