@@ -33,6 +33,16 @@ std::error_code WriteToDisk(const fs::path& file, std::string_view bytes, fs::pe
   return fsync(out.Number()) == 0 ? std::error_code() : LastError();
 }
 
+fs::path FreeDamagedName(const fs::path& file) {
+  std::error_code error;
+  fs::path kept;
+  int number = 0;
+  do {
+    kept = fmt::format("{}.damaged-{}", file.string(), ++number);
+  } while (fs::exists(fs::symlink_status(kept, error)));
+  return kept;
+}
+
 }  // namespace
 
 const fs::path& Files::DataFolder() {
@@ -85,19 +95,29 @@ std::error_code Files::Replace(const fs::path& file, std::string_view bytes, fs:
 }
 
 std::optional<fs::path> Files::KeepAside(const fs::path& file) {
+  const fs::path kept = FreeDamagedName(file);
   std::error_code error;
-  fs::path kept;
-  int number = 0;
-  do {
-    kept = fmt::format("{}.damaged-{}", file.string(), ++number);
-  } while (fs::exists(fs::symlink_status(kept, error)));
-
   fs::rename(file, kept, error);
   if (error) {
     Log::Error(fmt::format("{} is unreadable and cannot be moved aside: {}", file.string(), error.message()));
     return std::nullopt;
   }
   Log::Error(fmt::format("{} is unreadable and was kept as {}", file.string(), kept.filename().string()));
+  return kept;
+}
+
+std::optional<fs::path> Files::KeepCopy(const fs::path& file) {
+  const fs::path kept = FreeDamagedName(file);
+  const FileRead read = Read(file);
+  // Written whole and flushed like any save, since the file itself may be replaced right after.
+  const std::error_code error = read.error ? read.error : Replace(kept, read.bytes, kPrivate);
+  if (error) {
+    Log::Error(fmt::format("{} was read only in part and cannot be copied aside: {}", file.string(),
+                           error.message()));
+    return std::nullopt;
+  }
+  Log::Error(
+      fmt::format("{} was read only in part and was kept as {}", file.string(), kept.filename().string()));
   return kept;
 }
 

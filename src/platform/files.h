@@ -43,6 +43,10 @@ class Files {
   // Renames an unreadable file to the first free "<name>.damaged-<n>", counting from 1, and logs that.
   // Returns the new path; nothing means that the file is still in its place and must not be overwritten.
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
+  // Copies a file that was read only in part, as it stands, to the first free "<name>.damaged-<n>", and
+  // logs that; the file stays in its place for the caller to replace. Nothing means that no copy was made,
+  // and the file must not be overwritten.
+  static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file);
 
  private:
   friend class Platform;

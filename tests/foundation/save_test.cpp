@@ -3,9 +3,12 @@
 
 #include <csignal>
 
+#include "engine/assets/assets.h"
+#include "foundation/core/log.h"
 #include "foundation/save/data_game_save.h"
 #include "foundation/save/data_game_save_v1.h"
 #include "foundation/save/save_layer.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -63,6 +66,49 @@ TEST_F(SaveTest, AFirstStartWritesAPrivateFileInTheStoredFormat) {
               testing::EndsWith(R"("isFirstPlay":true,"isReviveHexafall":false,"isRemoveAds":false})"));
 }
 
+// The file that the game writes for one known record, byte for byte, kept beside the tests with its text
+// unscrambled. Should either ever need to change, every player's save would stop loading.
+TEST_F(SaveTest, AKnownRecordHasExactlyTheStoredBytesAndLoadsBackFromThem) {
+  const fs::path fixtures = Assets::ShippedFolder() / "../tests/foundation/saves";
+  const std::string stored = Files::Read(fixtures / "known_record").bytes;
+  const std::string text = Files::Read(fixtures / "known_record.json").bytes;
+  ASSERT_FALSE(stored.empty());
+
+  DataGameInit known;
+  known.lastLogin = {10, 3, 2025, 63877204800};
+  known.lastLoginStr = "2025-03-10T12:00:00.000+00:00";
+  known.musicVolume = 0;
+  known.AccessToken = "t0ken";
+  known.dataPlayerBlockSave = {{0, {0, 7}}, {3, {3, 12}}};
+  known.DataScrewPuzle = {12};
+  known.itemMiniGameSave = {3, 1};
+  known.playerInfo.name = "Zoë";
+  known.playerInfo.coin = 1250;
+  known.playerInfo.listBlockChapterAvailable = {0, 3};
+
+  Restart();
+  data = known;
+  DataGameSave::SaveToLocal();
+  EXPECT_EQ(Bytes(), stored);
+  EXPECT_EQ(Text() + "\n", text);
+
+  Plant(stored);
+  data = {};
+  Restart();
+  EXPECT_EQ(record::ToJson(data), record::ToJson(known));
+  EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(SaveTest, TheLastSaveAndTheLogAreStampedInLocalTime) {
+  Restart();
+  Clock::SetUtcOffset(std::chrono::minutes(-90));
+  DataGameSave::SaveToLocal();
+  EXPECT_EQ(data.lastLoginStr, "2025-03-10T10:30:00.000-01:30");
+  EXPECT_EQ(data.lastLogin.Timeoff, 63877204800 - 90 * 60);
+  EXPECT_EQ(Q4RLog::Format(Q4RLog::TAGW, "saved"),
+            "2025-03-10T10:30:00.000-01:30 - <color=#00FF00>Q4RLogI</color>: saved");
+}
+
 TEST_F(SaveTest, ProgressAndAnyNameSurviveARestart) {
   Restart();
   data.playerInfo.name = "Nguyễn 日本";
@@ -106,6 +152,32 @@ TEST_F(SaveTest, SlowADamagedSaveIsKeptAndThePlayerStartsAfresh) {
   }
 }
 
+TEST_F(SaveTest, MembersOfTheWrongKindAreKeptInACopyAndEverythingElseStays) {
+  std::string planted = R"({"musicVolume":0,"dataPlayerBlockSave":[{"currentChapter":0,"currentLevel":4}],)"
+                        R"("dataPlayerConnectSave":{"1":{"currentChapter":1,"currentLevel":6}},)"
+                        R"("playerInfo":{"name":"Ana","coin":"1250","listConnectChapterAvailable":[0,1]}})";
+  RestartWithJson(planted);
+  EXPECT_EQ(Files::Read(kept).bytes, Encryption::Encrypt(planted));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "playerInfo.coin is not a whole number"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "dataPlayerBlockSave is not an object"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as q4rdatagamesave.damaged-1"));
+
+  // The file is replaced at once by what could be read.
+  const Json now = Json::parse(Text());
+  EXPECT_EQ(now.at("musicVolume"), 0);
+  EXPECT_EQ(now.at("dataPlayerConnectSave").dump(), R"({"1":{"currentChapter":1,"currentLevel":6}})");
+  EXPECT_EQ(now.at("playerInfo").at("name"), "Ana");
+  EXPECT_EQ(now.at("playerInfo").at("listConnectChapterAvailable"), Json({0, 1}));
+  EXPECT_EQ(now.at("playerInfo").at("coin"), 0);
+  EXPECT_EQ(now.at("dataPlayerBlockSave"), Json::object());
+
+  log.Clear();
+  Restart();
+  EXPECT_EQ(data.playerInfo.name, "Ana");
+  EXPECT_FALSE(fs::exists(folder.Path() / "q4rdatagamesave.damaged-2"));
+  EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(SaveTest, OnlyTheFaultyMembersTakeTheirFirstTimeValues) {
   RestartWithJson(R"({"playerInfo":null,"itemMiniGameSave":7,"language":9,"musicVolume":0,"future":1,
       "currentLevelHexaFall":-3,"DataScrewPuzle":{"currentLevel":0},"timeAFK":99999999999,
@@ -131,7 +203,8 @@ TEST_F(SaveTest, OnlyTheFaultyMembersTakeTheirFirstTimeValues) {
 
   RestartWithJson(R"({"playerInfo":{"avatar":5}})");
   EXPECT_THAT(data.playerInfo.listAvatarAvailable, ElementsAre(0, 5));
-  EXPECT_FALSE(fs::exists(kept));
+  // So is a record that had to be repaired.
+  EXPECT_TRUE(fs::exists(folder.Path() / "q4rdatagamesave.damaged-3"));
 }
 
 TEST_F(SaveTest, AFullOrReadOnlyDiskIsLoggedAndLeavesTheOldSave) {

@@ -19,7 +19,8 @@ class DataGameSave {
   static inline bool encrypt = false;
 
   // Loads the record, or starts a new player and saves at once. A file that makes no sense is first kept as
-  // "<name>.damaged-<n>". Throws when the system cannot read the file, which then stays as it is.
+  // "<name>.damaged-<n>". So is a copy of one in which some members had to be reset; the rest of it is
+  // loaded and saved at once. Throws when the system cannot read the file, which then stays as it is.
   static void CheckInit();
 
   // Replaces the file whole. A failure is logged and leaves the old file. Does nothing until CheckInit has
