@@ -120,6 +120,29 @@ TEST_F(Sending, SavedRequestsThatDoNotParseAreDroppedAndTheRestAreSent) {
   EXPECT_THAT(Column(Await("/ads-log"), "ApiId"), ElementsAre(7));
 }
 
+TEST_F(Sending, SavedRequestsOutliveRunsWhoseSettingsCannotBeUsed) {
+  Json saved = Json::array();
+  for (int number : {7, 8}) {
+    saved.push_back({{"Data", Json{{"ApiId", number}}.dump()},
+                     {"URL", server.Url("/ads-log")},
+                     {"FailCount", 0},
+                     {"Sent", false}});
+  }
+  PlantStore({{"Request_Queue", saved.dump()}});
+  app.OverrideAsset("Setting/Tybrel.json", R"({"collectorHost": 5})");
+  for (int run = 0; run < 2; ++run) {
+    Start();
+    app->Focus(false);
+    app->Focus(true);
+    app.Quit();
+    ASSERT_EQ(Stored("Request_Queue").size(), 2u);
+  }
+
+  WriteLocalAssets(app.options.assetsFolder, server.Url());
+  Start();
+  EXPECT_THAT(Column(Await("/ads-log", 2), "ApiId"), ElementsAre(7, 8));
+}
+
 TEST_F(Sending, AQuitWhileTheGatewayHangsKeepsTheSavedRequests) {
   server.SetFault("/ads-log", ServerFault::Fail);
   Start();

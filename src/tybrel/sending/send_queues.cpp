@@ -148,7 +148,11 @@ void SendQueues::SaveRequest() {
 void SendQueues::LoadRequests() {
   const auto sending = underWay.Lock();
   if (!TybrelData::HasKey(CachedRequestList)) return;
+  // A saved request is aimed anew at the collector that is set now, so while the settings cannot be read
+  // none can be restored, and all of them stay saved for a later run.
+  if (!TybrelLogUtils::Attempt([] { TybrelSettings::Get(); }, kTybrelMessageColor)) return;
   std::vector<DataWrapper> restored;
+  // Those that fail now are of a wrong form, and would fail in every run.
   for (const Json& saved : TakeSaved(*sending)) {
     TybrelLogUtils::Attempt([&] { restored.push_back(DataWrapper::Restore(saved)); }, kTybrelMessageColor);
   }
