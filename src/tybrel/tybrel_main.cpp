@@ -43,8 +43,11 @@ PriorityToInstances GetTybrelInitInstances() {
   return byPriority;
 }
 
-// False when the app quit while the module was waiting for the main thread.
+// False when the app quits before the module starts, or while it waits for the main thread. The quit
+// waits for a module under way, so its stop actions run after every module that began has ended its start,
+// and none begins later.
 bool Start(const std::shared_ptr<ITybrelInit>& module) {
+  if (TybrelThreadUtils::StopToken().stop_requested()) return false;
   const auto start = [module] {
     module->Init();
     TybrelLogUtils::Info(module->Name() + " init complete", kTybrelCoreColor);
@@ -62,7 +65,10 @@ bool Start(const std::shared_ptr<ITybrelInit>& module) {
 
 void StartModules(const PriorityToInstances& byPriority) {
   for (const auto& [priority, modules] : byPriority) {
-    if (!std::ranges::all_of(modules, Start)) return;
+    if (!std::ranges::all_of(modules, Start)) {
+      TybrelLogUtils::Info("Initialize cut short by the quit", kTybrelCoreColor);
+      return;
+    }
   }
   TybrelLogUtils::Info("Initialize complete", kTybrelCoreColor);
   state.Lock()->complete = true;

@@ -63,6 +63,24 @@ TEST_F(Core, ModulesStartOnceInPriorityOrderOnTheirThreadsAndSurviveAFailure) {
   EXPECT_NE(worker, main);
 }
 
+// A quit ends the start where it stands, so that no module begins while the others are being stopped.
+TEST_F(Core, AQuitWhileTheGatewayHangsStartsNoFurtherModule) {
+  server.SetFault(service_path::kAbGateway, ServerFault::Stall);
+  Open();
+  TybrelMain::Init();
+  ASSERT_TRUE(Until([&] { return server.Count(service_path::kAbGateway) == 1; }));
+  app.Quit();
+
+  EXPECT_TRUE(log.Contains("Request cancelled"));
+  for (const char* later : {"PlayTimeCounter", "RetentionCounter", "TybrelMessageInit", "VAZLog"}) {
+    EXPECT_FALSE(log.Contains(std::string(later) + " init complete")) << later;
+  }
+  EXPECT_FALSE(log.Contains("Initialize complete"));
+  // The day is counted at the next start instead.
+  EXPECT_TRUE(Stored("LATEST_DATE").is_null());
+  EXPECT_TRUE(Stored("FIRST_DATE").is_string());
+}
+
 TEST_F(Core, BadSettingsAreLoggedAndNeverReachTheCaller) {
   app.OverrideAsset("Setting/Tybrel.json", R"({"collectorHost": 5})");
   Start();
