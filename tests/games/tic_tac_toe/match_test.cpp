@@ -166,6 +166,35 @@ TEST_F(TicTacToeMatch, UndoAndHintCostACountAndThenAnAd) {
   EXPECT_EQ(stock.undoTicTacToe, 0);
 }
 
+// Two seeds give two matches, one seed gives one, and the app's own stream runs on untouched.
+TEST_F(TicTacToeMatch, TheSeedOfTheRunDecidesTheMatchAndTheAppsGeneratorIsLeftAlone) {
+  const auto match = [this](uint64_t seed) {
+    // Each run starts as a new player's first.
+    app.Quit();
+    std::filesystem::remove_all(app.options.dataFolder);
+    app.options.seed = seed;
+    app.Launch();
+    Random untouched = Random::Shared();
+    Open(BasicGameMode::_11x11);
+    StartAgainstTheBot();
+    for (int move = 0; move < 4; ++move) Play({Think(kHard)});
+    WaitForTurn(*app);
+    std::vector<Mark> marks;
+    for (int cell = 0; cell < 121; ++cell) marks.push_back(Match().Board()->GetMarkAt(cell / 11, cell % 11));
+
+    // Whatever else draws from the app's generator meanwhile only moves it on.
+    const uint64_t next = Random::Shared().Next();
+    bool found = false;
+    for (int draw = 0; draw < 100'000 && !found; ++draw) found = untouched.Next() == next;
+    EXPECT_TRUE(found) << "the app's generator was reseeded";
+    return marks;
+  };
+  const auto first = match(1);
+  EXPECT_EQ(match(1), first);
+  EXPECT_NE(match(2), first);
+  EXPECT_NE(match(3), first);
+}
+
 using TicTacToeCampaign = TicTacToeTest;
 
 TEST_F(TicTacToeCampaign, UsesEveryBoardAndVariantAndGetsHarder) {

@@ -2,6 +2,7 @@
 
 #include "games/tic_tac_toe/match/game_mode.h"
 #include "games/tic_tac_toe/online/account_hooks.h"
+#include "games/tic_tac_toe/rules/chance.h"
 #include "games/tic_tac_toe/screens/screen_manager.h"
 #include "services/rating/appirater_manager.h"
 #include "services/rating/rating_views.h"
@@ -141,7 +142,7 @@ void TTTWinVisualizer::InitBoard() {
 void TTTWinVisualizer::OfferRematch() {
   const bool online = _gameMode->CurrentGameMode() == GameMode::OnlineAI;
   const bool invites =
-      online && Random::Shared().Range(1, 100) > GameConstant::TICTACTOE_RATIO_OPPONENT_WANT_REMATCH;
+      online && GameRandom().Range(1, 100) > GameConstant::TICTACTOE_RATIO_OPPONENT_WANT_REMATCH;
   _view.txtRematch->SetActive(online && !invites);
   if (!invites) return;
   _isPressButton = true;

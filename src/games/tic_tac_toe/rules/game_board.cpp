@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "games/tic_tac_toe/rules/chance.h"
 #include "platform/log.h"
-#include "platform/random.h"
 
 namespace qm::Noughtix {
 namespace {
@@ -60,7 +60,7 @@ void GameBoard::Init(bool display, bool crossStart) {
   CreateLineBoard();
 }
 
-void GameBoard::Restart() { Init(_display, Random::Shared().Value() > 0.5f); }
+void GameBoard::Restart() { Init(_display, GameRandom().Value() > 0.5f); }
 
 void GameBoard::InitialiseBoard() {
   _marks.assign(PossibleMoves, Mark::BLANK);
@@ -116,7 +116,7 @@ std::optional<Spot> GameBoard::RandomEmptySpot() const {
   for (int index = 0; index < PossibleMoves; ++index) {
     if (!IsTileMarked(index)) empty.push_back({index / _boardWidth, index % _boardWidth});
   }
-  if (!empty.empty()) return Random::Shared().Pick(empty);
+  if (!empty.empty()) return GameRandom().Pick(empty);
   Log::Error("list random == 0");
   return std::nullopt;
 }
