@@ -28,6 +28,12 @@ class TicTacToeTest : public MinigameTest {
     ASSERT_TRUE(WaitForTurn(*app));
   }
 
+  // Dimmed, as a button is that takes no press.
+  bool UndoLooksOff() {
+    app->Step(2);
+    return Driver::Get("Powerups/Undo").GroupAlpha() < 1;
+  }
+
   void Play(std::initializer_list<Spot> spots) {
     for (Spot spot : spots) {
       ASSERT_TRUE(WaitForTurn(*app));

@@ -166,6 +166,30 @@ TEST_F(TicTacToeMatch, UndoAndHintCostACountAndThenAnAd) {
   EXPECT_EQ(stock.undoTicTacToe, 0);
 }
 
+TEST_F(TicTacToeMatch, UndoTakesBackOnlyMovesThatWerePlayedAndLooksOffUntilThereIsOne) {
+  Open();
+  int& stock = DataGameSave::data.itemMiniGameSave.undoTicTacToe;
+  stock = 10;
+  app->Tap("Modes/2 Players");
+  ASSERT_TRUE(WaitForTurn(*app));
+  const bool firstCrosses = Match().Board()->IsCrossTurn();
+  EXPECT_TRUE(UndoLooksOff());
+
+  // The side to move has nothing of its own to take back after the opening move.
+  Play({{0, 0}});
+  EXPECT_TRUE(UndoLooksOff());
+  app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), 1);
+
+  Play({{1, 1}});
+  EXPECT_FALSE(UndoLooksOff());
+  app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), 0);
+  EXPECT_EQ(Match().Board()->IsCrossTurn(), firstCrosses) << "the side that opened opens again";
+  EXPECT_TRUE(UndoLooksOff());
+  EXPECT_EQ(stock, 9);
+}
+
 // Two seeds give two matches, one seed gives one, and the app's own stream runs on untouched.
 TEST_F(TicTacToeMatch, TheSeedOfTheRunDecidesTheMatchAndTheAppsGeneratorIsLeftAlone) {
   const auto match = [this](uint64_t seed) {
@@ -242,6 +266,31 @@ TEST_F(TicTacToeCampaign, AScatteredStartIsWonAndLeadsToTheNextLevel) {
   app->Tap("Column/Next");
   EXPECT_TRUE(AwaitText("Level 7"));
   EXPECT_EQ(Match().Board()->BoardWidth(), 3);
+}
+
+TEST_F(TicTacToeCampaign, UndoLeavesTheScatteredOpeningAlone) {
+  Open();
+  int& stock = DataGameSave::data.itemMiniGameSave.undoTicTacToe;
+  stock = 10;
+  StartCampaignLevel(6);
+  const int opening = MarksOnBoard();
+  const int width = Match().Board()->BoardWidth();
+  int marked = 0;
+  while (!Match().Board()->IsTileMarked(marked)) ++marked;
+
+  // A tap on a marked cell plays nothing.
+  app->Tap(PointOf({marked / width, marked % width}));
+  EXPECT_TRUE(UndoLooksOff());
+  for (int press = 0; press < 2; ++press) app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), opening);
+
+  Play({Think(kHard)});
+  ASSERT_TRUE(WaitForTurn(*app));
+  EXPECT_EQ(MarksOnBoard(), opening + 2);
+  for (int press = 0; press < 2; ++press) app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), opening);
+  EXPECT_TRUE(UndoLooksOff());
+  EXPECT_EQ(stock, 9);
 }
 
 TEST_F(TicTacToeCampaign, ALossLeavesTheLevelToBePlayedAgain) {
