@@ -293,6 +293,27 @@ TEST_F(TicTacToeCampaign, UndoLeavesTheScatteredOpeningAlone) {
   EXPECT_EQ(stock, 9);
 }
 
+// A level played again is only played again; the campaign goes on from the level reached.
+TEST_F(TicTacToeCampaign, WinningAnEarlierLevelAgainLeavesTheCampaignWhereItWas) {
+  Open();
+  for (const auto& [reached, played] : {std::pair{6, 1}, std::pair{61, 60}}) {
+    CampaignLevel() = reached;
+    StartLevelFromMap(played);
+    EXPECT_TRUE(Driver::ShowsText(fmt::format("Level {}", played)));
+    WinLevel();
+    EXPECT_EQ(CampaignLevel(), reached);
+    EXPECT_EQ(Driver::Has("Column/Next"), reached <= 60) << "past the last level there is none";
+    if (reached > 60) continue;
+    app->Tap("Column/Next");
+    EXPECT_TRUE(AwaitText(fmt::format("Level {}", reached)));
+    app->Tap("Top Bar/Button");
+    Settle();
+    app->Tap("Popup Pause/Panel/Home");
+    Settle();
+    Open();
+  }
+}
+
 TEST_F(TicTacToeCampaign, ALossLeavesTheLevelToBePlayedAgain) {
   Open();
   StartCampaignLevel(55);

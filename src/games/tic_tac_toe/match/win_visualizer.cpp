@@ -156,14 +156,18 @@ Routine TTTWinVisualizer::InviteToRematch() {
   PopupRematch::ShowInviteRematch(Guard([this](bool isAccept) { OnAcceptOnlineRematch(isAccept); }));
 }
 
+// Only a win of the level that the player has reached moves the campaign on, so a level played again skips
+// none, and the last one leaves it just past its end.
 void TTTWinVisualizer::AdvanceCampaign() {
-  const bool advances = _gameMode->IsCampaign && _lastPlayerResult > 0;
-  if (advances) {
-    ++DataGameSave::data.DataTicTacToeCampaignSave.currentLevel;
+  const bool won = _gameMode->IsCampaign && _lastPlayerResult > 0;
+  int& reached = DataGameSave::data.DataTicTacToeCampaignSave.currentLevel;
+  if (won && _gameMode->CampaignLevel() == reached) {
+    ++reached;
     DataGameSave::SaveToLocal();
   }
-  // With the campaign finished there is no next level, and playing again is the way on.
-  const bool hasNext = advances && ReachedLevel();
+  // Next goes on to the level reached. With the campaign finished there is none, and playing again is the
+  // way on.
+  const bool hasNext = won && ReachedLevel();
   _view.NextLevelButton->SetActive(hasNext);
   _view.RestartButton->SetActive(!hasNext);
 }
