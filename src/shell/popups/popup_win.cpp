@@ -129,9 +129,11 @@ void PopupWin::InitScore() {
 
 void PopupWin::InitLose() {
   Sounds::PlaySound(Sounds::Sfx_Hexa_Try_Again);
+  // The run is over at once, and a revive spent on it must not outlast the app.
   if (_result.game == SceneGamePlay::HexaFall) {
     DataGameSave::data.isReviveHexafall = false;
     DataGameSave::data.currentLevelHexaFall = 0;
+    DataGameSave::SaveToLocal();
   }
   SetTitle("Game Over!", theme::kCoral);
   _txtDescriptionLose->SetText("Try again?");

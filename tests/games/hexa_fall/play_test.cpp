@@ -172,6 +172,28 @@ TEST_F(HexaFallPlay, AnAdRevivesOnceARunAndTheSecondLossReturnsToLevelOne) {
   EXPECT_FALSE(DataGameSave::data.isReviveHexafall);
 }
 
+// A kill leaves the save file as it is, and the game over must be in it: else the next start would be the
+// lost level, with its revive spent.
+TEST_F(HexaFallPlay, AGameOverOutlivesAKillRightAfterIt) {
+  namespace fs = std::filesystem;
+  LoadTower(4);
+  TipBallOff();
+  app->Tap("Popup Revive/Panel/Revive");
+  WatchAd();
+  Settle();
+  TipBallOff();
+  ASSERT_TRUE(app->ShowsText("Game Over!"));
+
+  const TempFolder killed;
+  fs::copy(app.options.dataFolder, killed.Path(), fs::copy_options::recursive);
+  app.Quit();
+  fs::remove_all(app.options.dataFolder);
+  fs::copy(killed.Path(), app.options.dataFolder, fs::copy_options::recursive);
+  OpenGame(SceneGamePlay::HexaFall);
+  EXPECT_TRUE(app->ShowsText("LEVEL 1"));
+  EXPECT_FALSE(DataGameSave::data.isReviveHexafall);
+}
+
 TEST_F(HexaFallPlay, AReviveOfferLeftToRunOutEndsTheRun) {
   LoadTower(4);
   TipBallOff();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/tic_tac_toe/player.h"
+#include "shell/popups/campaign_list.h"
 #include "support/minigame_test.h"
 
 namespace qm::Noughtix {
@@ -26,6 +27,26 @@ class TicTacToeTest : public MinigameTest {
     app->Step(3);
     app->Tap(Driver::Get("Level/Marker").Parent());
     ASSERT_TRUE(WaitForTurn(*app));
+  }
+
+  // Opens the map, which must be reachable, and starts a level on it.
+  void StartLevelFromMap(int level) {
+    app->Tap("Modes/Campaign");
+    app->Step(3);
+    for (const auto& cell : Stage::FindAll<CampaignRowCellView>()) {
+      if (cell->Find("Level/Number")->Get<Text>()->GetText() == std::to_string(level)) {
+        app->Tap(cell->Find("Level"));
+        ASSERT_TRUE(WaitForTurn(*app));
+        return;
+      }
+    }
+    FAIL() << "level " << level << " is not on the map";
+  }
+
+  // Dimmed, as a button is that takes no press.
+  bool UndoLooksOff() {
+    app->Step(2);
+    return Driver::Get("Powerups/Undo").GroupAlpha() < 1;
   }
 
   void Play(std::initializer_list<Spot> spots) {

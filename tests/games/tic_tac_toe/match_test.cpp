@@ -166,6 +166,59 @@ TEST_F(TicTacToeMatch, UndoAndHintCostACountAndThenAnAd) {
   EXPECT_EQ(stock.undoTicTacToe, 0);
 }
 
+TEST_F(TicTacToeMatch, UndoTakesBackOnlyMovesThatWerePlayedAndLooksOffUntilThereIsOne) {
+  Open();
+  int& stock = DataGameSave::data.itemMiniGameSave.undoTicTacToe;
+  stock = 10;
+  app->Tap("Modes/2 Players");
+  ASSERT_TRUE(WaitForTurn(*app));
+  const bool firstCrosses = Match().Board()->IsCrossTurn();
+  EXPECT_TRUE(UndoLooksOff());
+
+  // The side to move has nothing of its own to take back after the opening move.
+  Play({{0, 0}});
+  EXPECT_TRUE(UndoLooksOff());
+  app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), 1);
+
+  Play({{1, 1}});
+  EXPECT_FALSE(UndoLooksOff());
+  app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), 0);
+  EXPECT_EQ(Match().Board()->IsCrossTurn(), firstCrosses) << "the side that opened opens again";
+  EXPECT_TRUE(UndoLooksOff());
+  EXPECT_EQ(stock, 9);
+}
+
+// Two seeds give two matches, one seed gives one, and the app's own stream runs on untouched.
+TEST_F(TicTacToeMatch, TheSeedOfTheRunDecidesTheMatchAndTheAppsGeneratorIsLeftAlone) {
+  const auto match = [this](uint64_t seed) {
+    // Each run starts as a new player's first.
+    app.Quit();
+    std::filesystem::remove_all(app.options.dataFolder);
+    app.options.seed = seed;
+    app.Launch();
+    Random untouched = Random::Shared();
+    Open(BasicGameMode::_11x11);
+    StartAgainstTheBot();
+    for (int move = 0; move < 4; ++move) Play({Think(kHard)});
+    WaitForTurn(*app);
+    std::vector<Mark> marks;
+    for (int cell = 0; cell < 121; ++cell) marks.push_back(Match().Board()->GetMarkAt(cell / 11, cell % 11));
+
+    // Whatever else draws from the app's generator meanwhile only moves it on.
+    const uint64_t next = Random::Shared().Next();
+    bool found = false;
+    for (int draw = 0; draw < 100'000 && !found; ++draw) found = untouched.Next() == next;
+    EXPECT_TRUE(found) << "the app's generator was reseeded";
+    return marks;
+  };
+  const auto first = match(1);
+  EXPECT_EQ(match(1), first);
+  EXPECT_NE(match(2), first);
+  EXPECT_NE(match(3), first);
+}
+
 using TicTacToeCampaign = TicTacToeTest;
 
 TEST_F(TicTacToeCampaign, UsesEveryBoardAndVariantAndGetsHarder) {
@@ -213,6 +266,52 @@ TEST_F(TicTacToeCampaign, AScatteredStartIsWonAndLeadsToTheNextLevel) {
   app->Tap("Column/Next");
   EXPECT_TRUE(AwaitText("Level 7"));
   EXPECT_EQ(Match().Board()->BoardWidth(), 3);
+}
+
+TEST_F(TicTacToeCampaign, UndoLeavesTheScatteredOpeningAlone) {
+  Open();
+  int& stock = DataGameSave::data.itemMiniGameSave.undoTicTacToe;
+  stock = 10;
+  StartCampaignLevel(6);
+  const int opening = MarksOnBoard();
+  const int width = Match().Board()->BoardWidth();
+  int marked = 0;
+  while (!Match().Board()->IsTileMarked(marked)) ++marked;
+
+  // A tap on a marked cell plays nothing.
+  app->Tap(PointOf({marked / width, marked % width}));
+  EXPECT_TRUE(UndoLooksOff());
+  for (int press = 0; press < 2; ++press) app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), opening);
+
+  Play({Think(kHard)});
+  ASSERT_TRUE(WaitForTurn(*app));
+  EXPECT_EQ(MarksOnBoard(), opening + 2);
+  for (int press = 0; press < 2; ++press) app->Tap("Powerups/Undo");
+  EXPECT_EQ(MarksOnBoard(), opening);
+  EXPECT_TRUE(UndoLooksOff());
+  EXPECT_EQ(stock, 9);
+}
+
+// A level played again is only played again; the campaign goes on from the level reached.
+TEST_F(TicTacToeCampaign, WinningAnEarlierLevelAgainLeavesTheCampaignWhereItWas) {
+  Open();
+  for (const auto& [reached, played] : {std::pair{6, 1}, std::pair{61, 60}}) {
+    CampaignLevel() = reached;
+    StartLevelFromMap(played);
+    EXPECT_TRUE(Driver::ShowsText(fmt::format("Level {}", played)));
+    WinLevel();
+    EXPECT_EQ(CampaignLevel(), reached);
+    EXPECT_EQ(Driver::Has("Column/Next"), reached <= 60) << "past the last level there is none";
+    if (reached > 60) continue;
+    app->Tap("Column/Next");
+    EXPECT_TRUE(AwaitText(fmt::format("Level {}", reached)));
+    app->Tap("Top Bar/Button");
+    Settle();
+    app->Tap("Popup Pause/Panel/Home");
+    Settle();
+    Open();
+  }
 }
 
 TEST_F(TicTacToeCampaign, ALossLeavesTheLevelToBePlayedAgain) {

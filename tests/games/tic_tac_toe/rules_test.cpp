@@ -86,6 +86,20 @@ TEST(TicTacToeBoard, RefusesBadMovesAndUndoesInPairs) {
   EXPECT_TRUE(board->IsCrossTurn());
   EXPECT_THAT(board->LineBoard().GetExpansionBestMoves(true, 4), IsEmpty());
   EXPECT_THAT(board->LineBoard().GetBasicBestMoves(0), ElementsAre(0)) << "lines remember marks taken back";
+
+  // Scattered marks belong to the board, and a side takes back only a move of its own, with the reply.
+  const auto scattered = BoardOf(k6x6);
+  for (int mark = 0; mark < 4; ++mark) scattered->PlayRandomMoveOnInit();
+  scattered->UndoLastMove();
+  EXPECT_EQ(scattered->AvailableMoves, 32);
+  ASSERT_EQ(scattered->PlayRandomMove(true), PlayResult::Placed);
+  scattered->UndoLastMove();
+  EXPECT_EQ(scattered->AvailableMoves, 31) << "noughts have played nothing yet";
+  ASSERT_EQ(scattered->PlayRandomMove(false), PlayResult::Placed);
+  scattered->UndoLastMove();
+  scattered->UndoLastMove();
+  EXPECT_EQ(scattered->AvailableMoves, 32);
+  EXPECT_TRUE(scattered->IsCrossTurn());
 }
 
 TEST(TicTacToeBoard, ScoresRunsThatDoNotOverlap) {

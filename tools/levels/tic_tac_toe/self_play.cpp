@@ -8,7 +8,7 @@ namespace qm::levels::tic_tac_toe {
 using namespace Noughtix;
 
 Tally SelfPlay(GameSettings settings, const Player& first, const Player& second, int matches) {
-  Random::Shared() = Random(1);
+  GameRandom() = Random(1);
   Extensions::rnd() = Random(2);
   Tally tally;
   const auto board = std::make_shared<GameBoard>();

@@ -6,9 +6,9 @@
 #include "games/tic_tac_toe/match/grid_button.h"
 #include "games/tic_tac_toe/match/powerups.h"
 #include "games/tic_tac_toe/match/win_visualizer.h"
+#include "games/tic_tac_toe/rules/chance.h"
 #include "games/tic_tac_toe/screens/screen_manager.h"
 #include "games/tic_tac_toe/screens/tic_tac_toe_screen_manager.h"
-#include "platform/clock.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/shell.h"
 
@@ -17,13 +17,6 @@ namespace {
 
 constexpr float kAIOpensAbove = 0.7f;
 constexpr int kScatteredMarks = 4;
-
-uint32_t SeedFromLocalTime() {
-  const LocalTime now = Clock::LocalNow();
-  const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
-  return static_cast<uint32_t>(time.hours().count() * time.minutes().count() * time.seconds().count() *
-                               time.subseconds().count());
-}
 
 void LogMatch(GameMode mode, BasicGameMode board) {
   using Hub = Q4RAnalyticsManager;
@@ -38,7 +31,8 @@ void LogMatch(GameMode mode, BasicGameMode board) {
 }  // namespace
 
 void TTTGameMode::OnCreate() {
-  Random::Shared() = Random(SeedFromLocalTime());
+  // One number of the app's stream seeds the game's, which a run with one seed then repeats.
+  SeedGameRandom(Random::Shared().Next());
   for (const auto& button : _view.GoBackButtons) button->AddListener(*this, [this] { GoBack(); });
   _view.OptionsButton->AddListener(*this, [this] { OpenOptions(); });
   _view.DifficultyDropDown->Changed.Subscribe(*this, &TTTGameMode::ChangeDifficulty);
@@ -139,8 +133,8 @@ void TTTGameMode::SetupOnline() {
 }
 
 void TTTGameMode::AssignSides() {
-  _firstCrosses = Random::Shared().Value() > 0.5f;
-  if (Random::Shared().Value() > kAIOpensAbove) _isAICross = _firstCrosses;
+  _firstCrosses = GameRandom().Value() > 0.5f;
+  if (GameRandom().Value() > kAIOpensAbove) _isAICross = _firstCrosses;
   // An online match has its board from before the search.
   if (_board) _board->Init(true, _firstCrosses);
 }

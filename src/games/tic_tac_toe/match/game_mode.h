@@ -115,6 +115,8 @@ class TTTGameMode : public Component {
   void StopCountDownChallenge() { IECountDownChallenge.Stop(); }
 
   GameMode CurrentGameMode() const { return _gameMode; }
+  // The number of the campaign level last started, from 1.
+  int CampaignLevel() const { return _campaignLevel; }
   TTTGameplayMode CurrentTTTCampaignMode() const { return _tttCampaignMode; }
   GameModeManager& ModeManager() const { return *_view.ModeManager; }
   // Empty while no match is set up.

@@ -1,5 +1,6 @@
 // The online mode. There is no server: searches, rematches and challenges are staged with texts and waits.
 #include "games/tic_tac_toe/match/game_mode.h"
+#include "games/tic_tac_toe/rules/chance.h"
 #include "games/tic_tac_toe/rules/name_generator.h"
 #include "shell/shell.h"
 
@@ -29,7 +30,7 @@ Routine TTTGameMode::TryToFindMatchOnline(bool isRematch, bool isPlayerAcceptRem
     co_await Seconds(kRematchSeconds);
   } else {
     ToggleLoading(true, isChallenge ? "Starting match..." : "Looking for match...");
-    co_await Seconds(Random::Shared().Range(kSearchSeconds.min, kSearchSeconds.max));
+    co_await Seconds(GameRandom().Range(kSearchSeconds.min, kSearchSeconds.max));
   }
   OpenScreen();
   SetupOnlineGameAI(isRematch);
@@ -50,9 +51,8 @@ void TTTGameMode::SetupPlayerNamesAndMarksOnline(bool isRematch) {
 
 Routine TTTGameMode::RematchDelay(Answer onRematch) {
   ToggleLoading(true, "Waiting for opponent...");
-  const bool rejected =
-      Random::Shared().Range(1, 100) <= GameConstant::TICTACTOE_RATIO_OPPONENT_ACCEPT_REMATCH;
-  co_await Seconds(static_cast<float>(Random::Shared().Range(2, 4)));
+  const bool rejected = GameRandom().Range(1, 100) <= GameConstant::TICTACTOE_RATIO_OPPONENT_ACCEPT_REMATCH;
+  co_await Seconds(static_cast<float>(GameRandom().Range(2, 4)));
   if (rejected) {
     ToggleLoading(true, "Opponent Rejected!");
     co_await Seconds(kRejectionSeconds);

@@ -2,6 +2,7 @@
 #include "foundation/foundation.h"
 #include "games/tic_tac_toe/match/game_mode.h"
 #include "games/tic_tac_toe/match/win_visualizer.h"
+#include "games/tic_tac_toe/rules/chance.h"
 
 namespace qm::Noughtix {
 namespace {
@@ -61,7 +62,7 @@ void TTTGameMode::PlayAI() {
   const bool online = _gameMode == GameMode::OnlineAI;
   if (online) CheckConnection();
   const Spread delay = online ? ModeManager().OnlineDelay : ModeManager().AIDelay;
-  ScheduleAI(Random::Shared().Range(delay.min, delay.max));
+  ScheduleAI(GameRandom().Range(delay.min, delay.max));
 }
 
 void TTTGameMode::ScheduleAI(float delay) {

@@ -29,8 +29,9 @@ void TTTPowerups::Update() {
 
 bool TTTPowerups::IsHintAvailable() const { return GameMode->CanReceiveInput(); }
 
+// Only a move of the player's own is taken back: not the opening marks, and not the opponent's first move.
 bool TTTPowerups::IsUndoAvailable() const {
-  return GameMode->CanReceiveInput() && !GameMode->Board()->IsFirstMove() && GameMode->IsPlayerPlayed;
+  return GameMode->CanReceiveInput() && GameMode->Board()->CanUndoLastMove();
 }
 
 void TTTPowerups::UpdateUndosAndHints() {

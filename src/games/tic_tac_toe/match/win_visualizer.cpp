@@ -2,6 +2,7 @@
 
 #include "games/tic_tac_toe/match/game_mode.h"
 #include "games/tic_tac_toe/online/account_hooks.h"
+#include "games/tic_tac_toe/rules/chance.h"
 #include "games/tic_tac_toe/screens/screen_manager.h"
 #include "services/rating/appirater_manager.h"
 #include "services/rating/rating_views.h"
@@ -141,7 +142,7 @@ void TTTWinVisualizer::InitBoard() {
 void TTTWinVisualizer::OfferRematch() {
   const bool online = _gameMode->CurrentGameMode() == GameMode::OnlineAI;
   const bool invites =
-      online && Random::Shared().Range(1, 100) > GameConstant::TICTACTOE_RATIO_OPPONENT_WANT_REMATCH;
+      online && GameRandom().Range(1, 100) > GameConstant::TICTACTOE_RATIO_OPPONENT_WANT_REMATCH;
   _view.txtRematch->SetActive(online && !invites);
   if (!invites) return;
   _isPressButton = true;
@@ -155,14 +156,18 @@ Routine TTTWinVisualizer::InviteToRematch() {
   PopupRematch::ShowInviteRematch(Guard([this](bool isAccept) { OnAcceptOnlineRematch(isAccept); }));
 }
 
+// Only a win of the level that the player has reached moves the campaign on, so a level played again skips
+// none, and the last one leaves it just past its end.
 void TTTWinVisualizer::AdvanceCampaign() {
-  const bool advances = _gameMode->IsCampaign && _lastPlayerResult > 0;
-  if (advances) {
-    ++DataGameSave::data.DataTicTacToeCampaignSave.currentLevel;
+  const bool won = _gameMode->IsCampaign && _lastPlayerResult > 0;
+  int& reached = DataGameSave::data.DataTicTacToeCampaignSave.currentLevel;
+  if (won && _gameMode->CampaignLevel() == reached) {
+    ++reached;
     DataGameSave::SaveToLocal();
   }
-  // With the campaign finished there is no next level, and playing again is the way on.
-  const bool hasNext = advances && ReachedLevel();
+  // Next goes on to the level reached. With the campaign finished there is none, and playing again is the
+  // way on.
+  const bool hasNext = won && ReachedLevel();
   _view.NextLevelButton->SetActive(hasNext);
   _view.RestartButton->SetActive(!hasNext);
 }

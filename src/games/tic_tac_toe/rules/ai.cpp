@@ -79,6 +79,6 @@ float TTTAI::ClampScoreDiffMod(float aiScoreDiffMod, float userScoreDiffMod) {
   return std::clamp(aiScoreDiffMod * userScoreDiffMod, 0.f, 4.f);
 }
 
-bool TTTAI::IsNotBlunder(float chance) { return chance < Random::Shared().Range(0.f, 100.f); }
+bool TTTAI::IsNotBlunder(float chance) { return chance < GameRandom().Range(0.f, 100.f); }
 
 }  // namespace qm::Noughtix

@@ -2,20 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
-#include "platform/clock.h"
 #include "platform/per_run.h"
 
 namespace qm::Noughtix {
+
+Random& GameRandom() {
+  static Random generator;
+  static const PerRun kReset{generator};
+  return generator;
+}
+
+void SeedGameRandom(uint64_t seed) {
+  GameRandom() = Random(seed);
+  Extensions::rnd() = Random(GameRandom().Next());
+}
 
 // The polar form of the Box-Muller transform.
 float HM::RandomGaussian(float minValue, float maxValue) {
   float u = 0;
   float s = 0;
   while (s <= 0 || s >= 1) {
-    u = 2 * Random::Shared().Value() - 1;
-    const float v = 2 * Random::Shared().Value() - 1;
+    u = 2 * GameRandom().Value() - 1;
+    const float v = 2 * GameRandom().Value() - 1;
     s = u * u + v * v;
   }
   const float mean = (minValue + maxValue) * 0.5f;
@@ -28,10 +37,9 @@ int HM::RandomGaussianIndex(int count) {
 }
 
 Random& Extensions::rnd() {
-  static std::optional<Random> generator;
+  static Random generator(1);
   static const PerRun kReset{generator};
-  if (!generator) generator.emplace(Clock::UnixMillis());
-  return *generator;
+  return generator;
 }
 
 }  // namespace qm::Noughtix

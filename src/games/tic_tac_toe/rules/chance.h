@@ -6,9 +6,16 @@
 
 namespace qm::Noughtix {
 
+// The game's own generator, for all it leaves to chance: sides, openings, blunders, scattered marks, delays
+// and the online opponent. The match controller seeds it from the app's generator when the scene opens, so a
+// run with one seed repeats, and the game never reseeds the app's.
+Random& GameRandom();
+// Seeds the game's generator and, from it, the one for picks from lists.
+void SeedGameRandom(uint64_t seed);
+
 namespace HM {
 
-// A normally distributed number from the app's generator, centred between the bounds, which lie three
+// A normally distributed number from the game's generator, centred between the bounds, which lie three
 // standard deviations out and are never passed.
 float RandomGaussian(float minValue, float maxValue);
 
@@ -19,7 +26,7 @@ int RandomGaussianIndex(int count);
 
 namespace Extensions {
 
-// The game's own generator for picks from lists, apart from the app's. Seeded from the clock on first use.
+// The generator for picks from lists, apart from the game's other draws.
 Random& rnd();
 
 template <class T>

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "games/tic_tac_toe/rules/chance.h"
 #include "platform/log.h"
-#include "platform/random.h"
 
 namespace qm::Noughtix {
 namespace {
@@ -55,12 +55,13 @@ void GameBoard::Init(bool display, bool crossStart) {
   _crossTurn = crossStart;
   _winningMark = Mark::BLANK;
   _moves.clear();
+  _openingMarks = 0;
   _scanLines = ScanLines(_boardWidth, WinningLength);
   InitialiseBoard();
   CreateLineBoard();
 }
 
-void GameBoard::Restart() { Init(_display, Random::Shared().Value() > 0.5f); }
+void GameBoard::Restart() { Init(_display, GameRandom().Value() > 0.5f); }
 
 void GameBoard::InitialiseBoard() {
   _marks.assign(PossibleMoves, Mark::BLANK);
@@ -116,7 +117,7 @@ std::optional<Spot> GameBoard::RandomEmptySpot() const {
   for (int index = 0; index < PossibleMoves; ++index) {
     if (!IsTileMarked(index)) empty.push_back({index / _boardWidth, index % _boardWidth});
   }
-  if (!empty.empty()) return Random::Shared().Pick(empty);
+  if (!empty.empty()) return GameRandom().Pick(empty);
   Log::Error("list random == 0");
   return std::nullopt;
 }
@@ -128,11 +129,13 @@ PlayResult GameBoard::PlayRandomMove(bool crosses) {
 
 PlayResult GameBoard::PlayRandomMoveOnInit() {
   const auto spot = RandomEmptySpot();
-  return spot ? PlayerPlayRandom(spot->row, spot->column) : PlayResult::Refused;
+  const PlayResult result = spot ? PlayerPlayRandom(spot->row, spot->column) : PlayResult::Refused;
+  if (result == PlayResult::Placed) _openingMarks = _moves.size();
+  return result;
 }
 
 void GameBoard::UndoOnce() {
-  if (_moves.empty()) return;
+  if (_moves.size() <= _openingMarks) return;
   const Spot spot = _moves.back();
   _moves.pop_back();
   SetMarkAt(spot.row, spot.column, Mark::BLANK);
@@ -140,9 +143,19 @@ void GameBoard::UndoOnce() {
   if (IsShown()) _boardTiles->ShowEmpty(spot);
 }
 
+bool GameBoard::CanUndoLastMove() const {
+  const Mark mine = MarkToMove();
+  return std::any_of(_moves.begin() + static_cast<std::ptrdiff_t>(_openingMarks), _moves.end(),
+                     [&](Spot spot) { return MarkAt(spot) == mine; });
+}
+
 void GameBoard::UndoLastMove() {
-  UndoOnce();
-  UndoOnce();
+  if (!CanUndoLastMove()) return;
+  const Mark mine = MarkToMove();
+  for (bool mineTakenBack = false; !mineTakenBack;) {
+    mineTakenBack = MarkAt(_moves.back()) == mine;
+    UndoOnce();
+  }
 }
 
 int GameBoard::EvaluateBoard() const {

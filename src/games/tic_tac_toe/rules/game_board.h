@@ -45,14 +45,19 @@ class GameBoard {
   }
   PlayResult PlayRandomMove(bool crosses);
 
-  // For scattering opening marks: these place for the side to move and do not end the match.
+  // For scattering opening marks before the first move: these place for the side to move and do not end the
+  // match. The marks are part of the board, not moves that undo takes back.
   PlayResult PlayRandomMoveOnInit();
   PlayResult PlayerPlayRandom(int row, int col) {
     return PlaceMark(row, col) ? PlayResult::Placed : PlayResult::Refused;
   }
 
-  // Neither gives the turn back; taking back two moves leaves it right.
+  // Takes back the latest move played, but never an opening mark. It does not give the turn back.
   void UndoOnce();
+  // Whether the side to move has played a move that undo can take back.
+  bool CanUndoLastMove() const;
+  // Takes back the side to move's latest move and the reply to it, so that side is to move again; nothing
+  // when it has no move to take back.
   void UndoLastMove();
 
   // kCross or kNought for the side that has a winning run, else kNobody.
@@ -107,6 +112,7 @@ class GameBoard {
   std::unique_ptr<BoardDisplay> _boardTiles;
   std::vector<Mark> _marks;
   std::vector<Spot> _moves;
+  size_t _openingMarks = 0;  // the first of `_moves`, scattered before play
   std::vector<LineParams> _scanLines;
   Mark _winningMark = Mark::BLANK;
   bool _crossTurn = false;

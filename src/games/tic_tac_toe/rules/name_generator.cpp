@@ -22,7 +22,7 @@ const std::vector<std::string>& NameGenerator::UserNames() {
 }
 
 std::string NameGenerator::GetUserName() {
-  Random& random = Random::Shared();
+  Random& random = GameRandom();
   const std::string suffix = random.Value() > 0.5f ? std::to_string(random.Range(0, 1000)) : "";
   return Extensions::GetRandom<std::string>(UserNames(), "Jester") + suffix;
 }
