@@ -115,8 +115,8 @@ bool OneStrokeLevelLoader::checkSuccess() {
 
 void OneStrokeLevelLoader::hint() {
   // An ad offered while the hint is already showing would be watched for nothing.
-  if (_hintMode || !isInPlay()) return;
-  ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) { OnStartHint(isAds); }));
+  ChapterScreenManager::Current()->RequestHint(!_hintMode && isInPlay(),
+                                               Guard([this](bool isAds) { OnStartHint(isAds); }));
 }
 
 void OneStrokeLevelLoader::OnStartHint(bool isAds) {
@@ -126,7 +126,7 @@ void OneStrokeLevelLoader::OnStartHint(bool isAds) {
   _hintMode = true;
   hintNext();
   showStroke();
-  if (!isAds) ChapterScreenManager::Current()->PayForHint();
+  ChapterScreenManager::Current()->HintGiven(isAds);
 }
 
 void OneStrokeLevelLoader::refresh() {

@@ -146,6 +146,7 @@ TEST_F(OneStrokePlay, AHintIsPaidOnceLeadsToTheEndAndTheWinCountsOnce) {
   TapHint();
   EXPECT_EQ(CurrencyManager::Coin(), 70);
   EXPECT_THAT(Steps(), IsEmpty());
+  EXPECT_EQ(TimesLogged(Q4RAnalyticsManager::CLICK_HINT_ONESTROKE), 2) << "also the click that gave nothing";
 
   for (const int next : {10, 16, 10, 16, 34, 40, 46, 10}) {
     const size_t made = Steps().size();
@@ -182,8 +183,9 @@ TEST_F(OneStrokePlay, WithoutCoinsAHintComesAfterAnAd) {
   WatchAd();
   EXPECT_TRUE(Game().hintMode());
   EXPECT_EQ(CurrencyManager::Coin(), 29);
+  EXPECT_FALSE(View().btnHint->CanClickUIEffect()) << "it gives nothing more until a restart";
 
-  Game().hint();
+  TapHint();
   EXPECT_FALSE(app->WaitUntil(ShowsAd, 1)) << "a second ad would give nothing";
 }
 
