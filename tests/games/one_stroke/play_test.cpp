@@ -210,18 +210,29 @@ TEST_F(OneStrokePlay, ThreeRestartsAreFreeThenEachTakesAnAdUntilTheNextLevel) {
   EXPECT_EQ(View().txtRestartCount->GetText(), "3");
 }
 
-TEST_F(OneStrokePlay, ALevelWhoseSolutionDoesNotHoldIsLoggedAndLeadsBackToTheMenu) {
-  OneStrokeChapterData chapter{0, {MixedLevel(0), MixedLevel(1)}};
-  chapter.levels[1].steps.pop_back();
-  app.OverrideAsset("leveldata/onestroke_0.txt", LevelPack::Encode(chapter.ToJson()));
-  const LogCapture log;
-  app.Launch();
-  DataGameSave::data.dataPlayerOneStrokeSave[0].currentLevel = 1;
-  OpenGame(SceneGamePlay::OneStroke);
-  TapChapter(0);
-  app->Step(2);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 1 is not drawn by its own solution"));
-  EXPECT_TRUE(View().menuRoot->IsActive());
+TEST_F(OneStrokePlay, AFaultyLevelIsLoggedAndLeadsBackToTheMenuAndTheRestOfItsChapterPlays) {
+  OneStrokeLevelData unsolved = MixedLevel(1);
+  unsolved.steps.pop_back();
+  OneStrokeLevelData stray = MixedLevel(1);
+  stray.nodes.at(10).nextIndexsTwoWay.push_back(80);
+  for (const auto& [level, fault] :
+       {std::pair{unsolved, "level 1 is not drawn by its own solution"},
+        std::pair{stray, "level 1 has a line from node 10 to node 80, which is not in its figure"}}) {
+    const OneStrokeChapterData chapter{0, {MixedLevel(0), level, MixedLevel(2)}};
+    app.OverrideAsset("leveldata/onestroke_0.txt", LevelPack::Encode(chapter.ToJson()));
+    const LogCapture log;
+    app.Launch();
+    DataGameSave::data.dataPlayerOneStrokeSave[0].currentLevel = 1;
+    OpenGame(SceneGamePlay::OneStroke);
+    TapChapter(0);
+    app->Step(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, fault)) << fault;
+    EXPECT_TRUE(View().menuRoot->IsActive());
+
+    OpenLevel(0, 2);
+    SlideAlong(*app, MixedLevel(2));
+    EXPECT_EQ(Steps(), MixedLevel(2).steps) << "the chapter's other levels still play";
+  }
 }
 
 // The editor keeps its files under the working directory, which these tests move to a fresh folder.
