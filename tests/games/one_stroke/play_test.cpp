@@ -314,21 +314,60 @@ TEST_F(OneStrokeEditor, AStoredLevelIsLockedAndOutlivesAClearThatIsNotSaved) {
   EXPECT_EQ(Toast(), "");
 }
 
-TEST_F(OneStrokeEditor, ADamagedFileIsKeptAsideAndAFailedSaveLosesNothing) {
+TEST_F(OneStrokeEditor, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
   ASSERT_FALSE(Files::Replace("OneStroke", "a file where the folder belongs"));
   app.Launch("OneStrokeEditor");
   Press("Load", "0", "0");
-  Touch({0, 1});
-  app->Tap("Save");
-  EXPECT_EQ(Toast(), "保存失败");
+  EXPECT_THAT(Toast(), testing::StartsWith("章节文件无法读取，未作任何改动：Not a directory"));
 
   std::filesystem::remove("OneStroke");
   ASSERT_FALSE(Files::Replace(kFile, "{ torn"));
-  Touch({2});
+  Press("Load", "0", "0");
+  app.Shot("one_stroke_editor_unreadable");
+  EXPECT_THAT(Toast(), testing::StartsWith("章节文件无法读取，未作任何改动：parse error"));
+  EXPECT_EQ(Driver::TextOf("Editor/Title"), "请先加载关卡");
+  Touch({0, 1});
+  EXPECT_EQ(Toast(), "请先设置加载的关卡");
   app->Tap("Save");
-  EXPECT_EQ(Files::Read(std::string(kFile) + ".damaged-1").bytes, "{ torn");
-  EXPECT_THAT(OneStrokeLevelManager::LoadChapterDataFromGenerator(0)->levels.at(0).steps,
-              ElementsAre(0, 1, 2));
+  EXPECT_EQ(Files::Read(kFile).bytes, "{ torn");
+  EXPECT_FALSE(std::filesystem::exists(std::string(kFile) + ".damaged-1"));
+}
+
+TEST_F(OneStrokeEditor, AFaultyLevelIsNamedAndKeptAsItIsWhileAnotherIsSaved) {
+  OneStrokeLevelData faulty = MixedLevel(1);
+  faulty.nodes.at(10).nextIndexsTwoWay.push_back(80);
+  ASSERT_FALSE(Files::Replace(kFile, OneStrokeChapterData{0, {MixedLevel(0), faulty}}.ToJson()));
+  const std::string stored = Files::Read(kFile).bytes;
+  app.Launch("OneStrokeEditor");
+  Press("Load", "0", "0");
+  app.Shot("one_stroke_editor_faulty_other");
+  EXPECT_EQ(Toast(), "关卡数据加载成功；第 1 关数据有误，保存时原样保留");
+  EXPECT_EQ(Files::Read(kFile).bytes, stored);
+  app->Tap("Clear");
+  Touch({0, 1});
+  app->Tap("Save");
+  EXPECT_EQ(Toast(), "保存成功 第0章节第0关");
+  auto levels = OneStrokeChapterData::FromJson(Files::Read(kFile).bytes).levels;
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_THAT(levels[0].steps, ElementsAre(0, 1));
+  EXPECT_EQ(levels[1], faulty);
+
+  Press("Load", "0", "1");
+  app.Shot("one_stroke_editor_faulty_level");
+  EXPECT_EQ(
+      Toast(),
+      "该关卡数据有误（has a line from node 10 to node 80, which is not in its figure），清除后可重新设计");
+  Touch({0});
+  EXPECT_EQ(Toast(), "要修改这个关卡，请先清除之前的数据");
+  app->Tap("Save");
+  EXPECT_EQ(OneStrokeLevelManager::LoadChapterDataFromGenerator(0)->levels.at(1), faulty);
+  app->Tap("Clear");
+  Touch({2, 3});
+  app->Tap("Save");
+  levels = OneStrokeLevelManager::LoadChapterDataFromGenerator(0)->levels;
+  EXPECT_THAT(levels.at(0).steps, ElementsAre(0, 1));
+  EXPECT_THAT(levels.at(1).steps, ElementsAre(2, 3));
+  EXPECT_EQ(levels.at(1).Fault(), std::nullopt);
 }
 
 }  // namespace
