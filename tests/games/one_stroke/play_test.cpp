@@ -184,6 +184,8 @@ TEST_F(OneStrokePlay, WithoutCoinsAHintComesAfterAnAd) {
   EXPECT_TRUE(Game().hintMode());
   EXPECT_EQ(CurrencyManager::Coin(), 29);
   EXPECT_FALSE(View().btnHint->CanClickUIEffect()) << "it gives nothing more until a restart";
+  app->Wait(0.5f);
+  app.Shot("one_stroke_hint_after_ad");
 
   TapHint();
   EXPECT_FALSE(app->WaitUntil(ShowsAd, 1)) << "a second ad would give nothing";
