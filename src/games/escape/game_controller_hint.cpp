@@ -46,6 +46,8 @@ Routine UmGameController::sovle(bool isGuide, bool isAds) {
   if (_tipResult.empty()) {
     _isGuide = false;
     Q4RToast::Show("Hint unavailable");
+    // The button does nothing more in this attempt, so it must not look as if it would.
+    if (!isGuide) ChapterScreenManager::Current()->BtnHint()->SetCanClickUIEffect(false);
   } else if (isGuide) {
     showGuide();
   } else {
