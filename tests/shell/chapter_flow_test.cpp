@@ -78,6 +78,16 @@ TEST_F(ChapterFlow, TheDearerHintGreysItsButtonInsteadOfDoubling) {
   EXPECT_EQ(Player().coin, 70);
   EXPECT_EQ(Driver::TextOf("Hint"), CoinLabel(30));
   EXPECT_FALSE(ChapterScreenManager::Current()->BtnHint()->CanClickUIEffect());
+
+  // An ad-paid hint is the level's one hint too.
+  CurrencyManager::SetCoin(0);
+  Win();
+  TapNext();
+  EXPECT_TRUE(ChapterScreenManager::Current()->BtnHint()->CanClickUIEffect());
+  TapHint();
+  WatchAd();
+  EXPECT_THAT(hintsByAd, ElementsAre(false, true));
+  EXPECT_FALSE(ChapterScreenManager::Current()->BtnHint()->CanClickUIEffect());
 }
 
 TEST_F(ChapterFlow, WinsPayOnceAndLeadThroughTheChapterToTheNext) {

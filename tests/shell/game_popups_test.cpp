@@ -49,6 +49,8 @@ TEST_F(GamePopups, ResultsFollowTheirGame) {
   DataGameSave::data.currentLevelHexaFall = 4;
   DataGameSave::data.isReviveHexafall = true;
   PopupWin::Show(WinType::Lose, {}, {}, PopupSize::Long);
+  WaitForResult();
+  EXPECT_FALSE(Driver::Has("Buttons/Restart")) << "a Replay with nothing to replay";
   TapHome();
   EXPECT_EQ(DataGameSave::data.currentLevelHexaFall, 0);
   EXPECT_FALSE(DataGameSave::data.isReviveHexafall);
@@ -62,7 +64,8 @@ TEST_F(GamePopups, EveryResultFromTheThresholdOnAsksForAnInterstitial) {
   for (int result = 0; result < 3; ++result) {
     Q4RAdManager::InterstitialTimer = 0;
     app->Wait(3);
-    PopupWin::Show(WinType::WinNone, {}, {}, PopupSize::Small);
+    PopupWin::Show(
+        WinType::WinNone, {}, [this] { ++restarts; }, PopupSize::Small);
     app->Wait(0.5f);
     shown.push_back(ShowsAd());
     TapReplay();

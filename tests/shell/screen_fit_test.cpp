@@ -78,7 +78,9 @@ TEST_P(ScreenFit, EveryScreenAndPopupFits) {
   OpenPlainGame(SceneGamePlay::AirHockey);
   DataGameSave::data.dataBlockEndlessSave.HighestScore = 4360;
   for (const WinType type : {WinType::Score, WinType::Lose, WinType::WinNone, WinType::LoseNone}) {
-    PopupWin::Show(type, {}, {}, type >= WinType::WinNone ? PopupSize::Small : PopupSize::Long);
+    // With a restart, so that Replay is laid out too.
+    PopupWin::Show(
+        type, {}, [] {}, type >= WinType::WinNone ? PopupSize::Small : PopupSize::Long);
     Check("result");
     TapReplay();
   }

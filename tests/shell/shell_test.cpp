@@ -43,9 +43,9 @@ void ShellTest::OpenPuzzle(SceneGamePlay game) {
         .Add<Button>()
         .Clicked.Subscribe(screen, &ChapterScreenManager::OnLevelSolved);
     view.btnHint->onClick.Subscribe(screen, [this, &screen] {
-      screen.RequestHint([this, &screen](bool isAds) {
+      screen.RequestHint(true, [this, &screen](bool isAds) {
         hintsByAd.push_back(isAds);
-        if (!isAds) screen.PayForHint();
+        screen.HintGiven(isAds);
       });
     });
   });

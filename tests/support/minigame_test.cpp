@@ -1,5 +1,6 @@
 #include "support/minigame_test.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qm {
@@ -37,6 +38,16 @@ void MinigamePlayer::OpenGame(SceneGamePlay game) {
   app->Tap(*FindWhere<GameCellController>([id](const auto& cell) { return cell.config.id == id; }));
   Await("the game's scene",
         [game] { return Stage::SceneName() == NameOf(game) && !Stage::FindFirst<FxSceneSwitch>(); });
+  _loggedEvents.clear();
+  if (const auto screen = MinigameScreenManager::Instance()) {
+    Q4RAnalyticsManager::actLogEvent.Subscribe(
+        *screen, [this](const std::string& name) { _loggedEvents.push_back(name); });
+  }
+}
+
+int MinigamePlayer::TimesLogged(std::string_view event) const {
+  return static_cast<int>(std::ranges::count_if(
+      _loggedEvents, [event](const std::string& name) { return name.ends_with(event); }));
 }
 
 void MinigamePlayer::TapChapter(int chapter) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "shell/shell.h"
 #include "support/app_test.h"
 #include "support/house_ads.h"
@@ -20,6 +24,9 @@ class MinigamePlayer {
   void OpenChapter(int chapter);
   // Opens the chapter in the player record, sets its saved level and starts it. The menu must be showing.
   void OpenLevel(int chapter, int level);
+
+  // How often the game's scene has logged the event (with or without a prefix) since OpenGame opened it.
+  int TimesLogged(std::string_view event) const;
 
   static int SavedLevel(int chapter) {
     return ChapterScreenManager::Current()->Puzzle().Save(chapter).currentLevel;
@@ -50,6 +57,8 @@ class MinigamePlayer {
 
  private:
   void TapResultButton(const std::string& name);
+
+  std::vector<std::string> _loggedEvents;
   void Await(const std::string& what, const std::function<bool()>& condition, float maxSeconds = 5);
 };
 

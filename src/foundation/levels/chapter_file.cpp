@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/files.h"
-
 namespace qm {
 
 ChapterFile::ChapterFile(std::string_view game, int chapterIndex)
@@ -13,11 +11,6 @@ bool ChapterFile::Write(std::string_view text) const {
   return !Files::Replace(_path, text, Files::kReadableByAll);
 }
 
-std::optional<std::string> ChapterFile::Read() const {
-  FileRead file = Files::Read(_path);
-  return file.Ok() ? std::optional(std::move(file.bytes)) : std::nullopt;
-}
-
-bool ChapterFile::KeepAside() const { return Files::Read(_path).Missing() || Files::KeepAside(_path); }
+FileRead ChapterFile::Read() const { return Files::Read(_path); }
 
 }  // namespace qm

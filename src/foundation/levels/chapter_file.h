@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace qm {
 
@@ -15,9 +15,8 @@ class ChapterFile {
 
   // Makes the folder when it is missing. False on any failure.
   bool Write(std::string_view text) const;
-  std::optional<std::string> Read() const;
-  // Moves a file that cannot be understood out of the way. True when nothing is left to overwrite.
-  bool KeepAside() const;
+  // A missing file is a chapter not yet begun; any other failure is not.
+  FileRead Read() const;
 
  private:
   std::filesystem::path _path;

@@ -120,8 +120,8 @@ void BlocksLevelLoader::checkSuccess() {
 // --- Hints ---
 
 void BlocksLevelLoader::hint() {
-  if (!FirstMisplacedPiece()) return;
-  ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) { OnStartHint(isAds); }));
+  ChapterScreenManager::Current()->RequestHint(bool(FirstMisplacedPiece()),
+                                               Guard([this](bool isAds) { OnStartHint(isAds); }));
 }
 
 void BlocksLevelLoader::OnStartHint(bool isAds) {
@@ -129,7 +129,7 @@ void BlocksLevelLoader::OnStartHint(bool isAds) {
   if (!piece) return;
   setPieceToTop(*piece);
   piece->Glide([&] { PutHomeByHint(*piece); });
-  if (!isAds) ChapterScreenManager::Current()->PayForHint();
+  ChapterScreenManager::Current()->HintGiven(isAds);
   checkSuccess();
 }
 

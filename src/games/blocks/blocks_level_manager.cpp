@@ -41,7 +41,8 @@ bool BlocksLevelManager::saveChapterDataToGenerator(const BlocksChapterData& cha
 
 std::optional<BlocksChapterData> BlocksLevelManager::LoadChapterDataFromGenerator(int chapterIndex) {
   try {
-    return record::Parse<BlocksChapterData>(ChapterFile(kAuthoringName, chapterIndex).Read().value());
+    const FileRead file = ChapterFile(kAuthoringName, chapterIndex).Read();
+    return file.Ok() ? std::optional(record::Parse<BlocksChapterData>(file.bytes)) : std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }

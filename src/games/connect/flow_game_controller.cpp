@@ -110,12 +110,13 @@ void FlowGameController::bumpPair(VertexId end) {
 
 void FlowGameController::onHint() {
   // No ad is offered for a hint that could not follow it.
-  if (!isInPlay() || !_drawing->getHintPath()) return;
-  ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) {
+  const bool canGive = isInPlay() && _drawing->getHintPath();
+  const auto give = [this](bool isAds) {
     if (!drawHint()) return;
-    if (!isAds) ChapterScreenManager::Current()->PayForHint();
+    ChapterScreenManager::Current()->HintGiven(isAds);
     checkComplete();
-  }));
+  };
+  ChapterScreenManager::Current()->RequestHint(canGive, Guard(give));
 }
 
 bool FlowGameController::drawHint() {

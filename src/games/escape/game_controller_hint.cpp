@@ -13,12 +13,14 @@ constexpr float kHandRestSeconds = 0.5f;
 }  // namespace
 
 void UmGameController::onTip() {
-  if (_isHint || !_acceptDrag) return;
-  ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) {
+  // Once a hint has been asked for, the button is done with for this attempt, and counts no more clicks.
+  if (_isHint) return;
+  const auto give = [this](bool isAds) {
     if (_isHint || !_acceptDrag) return;
     _isHint = true;
     onTipCaculate(false, isAds);
-  }));
+  };
+  ChapterScreenManager::Current()->RequestHint(_acceptDrag, Guard(give));
 }
 
 void UmGameController::onTipCaculate(bool isGuide, bool isAds) {
@@ -44,10 +46,12 @@ Routine UmGameController::sovle(bool isGuide, bool isAds) {
   if (_tipResult.empty()) {
     _isGuide = false;
     Q4RToast::Show("Hint unavailable");
+    // The button does nothing more in this attempt, so it must not look as if it would.
+    if (!isGuide) ChapterScreenManager::Current()->BtnHint()->SetCanClickUIEffect(false);
   } else if (isGuide) {
     showGuide();
   } else {
-    if (!isAds) ChapterScreenManager::Current()->PayForHint();
+    ChapterScreenManager::Current()->HintGiven(isAds);
     _inTipStatus = true;
     showTip();
   }

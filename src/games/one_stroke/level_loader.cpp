@@ -9,6 +9,14 @@ namespace {
 
 constexpr Color kNextNodeColor = Color::Rgb(0xffe27a);
 
+// Why the level cannot be started, when it cannot.
+std::optional<std::string> FaultOf(const std::optional<OneStrokeLevelData>& level) {
+  if (!level) return "is missing";
+  if (auto fault = level->Fault()) return fault;
+  if (!SolutionHolds(*level)) return "is not drawn by its own solution";
+  return std::nullopt;
+}
+
 }  // namespace
 
 OneStrokeLevelLoader::OneStrokeLevelLoader(const BoardView& board, Ref<ButtonCustom> undoButton,
@@ -36,9 +44,8 @@ void OneStrokeLevelLoader::init(int section, int sectionLevel) {
   _stroke.reset();
 
   auto level = OneStrokeLevelManager::getLevel(section, sectionLevel);
-  if (!level || !SolutionHolds(*level)) {
-    return screen->RefuseLevel(OneStrokeLevelManager::PackName(section), sectionLevel,
-                               level ? "is not drawn by its own solution" : "is missing");
+  if (const auto fault = FaultOf(level)) {
+    return screen->RefuseLevel(OneStrokeLevelManager::PackName(section), sectionLevel, *fault);
   }
   _stroke.emplace(level->nodes);
   _successSteps = std::move(level->steps);
@@ -115,8 +122,8 @@ bool OneStrokeLevelLoader::checkSuccess() {
 
 void OneStrokeLevelLoader::hint() {
   // An ad offered while the hint is already showing would be watched for nothing.
-  if (_hintMode || !isInPlay()) return;
-  ChapterScreenManager::Current()->RequestHint(Guard([this](bool isAds) { OnStartHint(isAds); }));
+  ChapterScreenManager::Current()->RequestHint(!_hintMode && isInPlay(),
+                                               Guard([this](bool isAds) { OnStartHint(isAds); }));
 }
 
 void OneStrokeLevelLoader::OnStartHint(bool isAds) {
@@ -126,7 +133,7 @@ void OneStrokeLevelLoader::OnStartHint(bool isAds) {
   _hintMode = true;
   hintNext();
   showStroke();
-  if (!isAds) ChapterScreenManager::Current()->PayForHint();
+  ChapterScreenManager::Current()->HintGiven(isAds);
 }
 
 void OneStrokeLevelLoader::refresh() {

@@ -19,7 +19,7 @@ class OneStrokeLevelLoader : public Singleton<OneStrokeLevelLoader> {
  public:
   OneStrokeLevelLoader(const BoardView& board, Ref<ButtonCustom> undoButton, Ref<HandTutorial> hand);
 
-  // A level that is missing, or whose solution does not hold, is logged, and the menu comes back.
+  // A level that is missing, faulty or not drawn by its own solution is logged, and the menu comes back.
   void init(int section, int sectionLevel);
 
   bool canGoToIndex(int nodeIndex) const;

@@ -36,16 +36,23 @@ void OneStrokeLevelManager::PlayGame(int section, int level) {
 }
 
 bool OneStrokeLevelManager::saveChapterDataToGenerator(const OneStrokeChapterData& chapterData) {
-  const ChapterFile file(kAuthoringName, chapterData.chapterIndex);
-  return (LoadChapterDataFromGenerator(chapterData.chapterIndex) || file.KeepAside()) &&
-         file.Write(chapterData.ToJson());
+  return ReadChapterFile(chapterData.chapterIndex).fault.empty() &&
+         ChapterFile(kAuthoringName, chapterData.chapterIndex).Write(chapterData.ToJson());
 }
 
-std::optional<OneStrokeChapterData> OneStrokeLevelManager::LoadChapterDataFromGenerator(int chapterIndex) {
+OneStrokeLevelManager::ChapterFileRead OneStrokeLevelManager::ReadChapterFile(int chapterIndex) {
+  const FileRead file = ChapterFile(kAuthoringName, chapterIndex).Read();
+  if (file.Missing()) return {};
+  if (!file.Ok()) return {.fault = file.error.message()};
   try {
-    return OneStrokeChapterData::FromJson(ChapterFile(kAuthoringName, chapterIndex).Read().value());
-  } catch (const std::exception&) {
-    return std::nullopt;
+    return {.chapter = OneStrokeChapterData::FromJson(file.bytes)};
+  } catch (const std::exception& error) {
+    // The JSON reader opens its messages with its own code and ends them with what it last read, neither of
+    // which helps a designer find the place.
+    std::string_view what = error.what();
+    if (const size_t code = what.find("] "); what.starts_with('[') && code != what.npos)
+      what.remove_prefix(code + 2);
+    return {.fault = std::string(what.substr(0, what.find("; last read")))};
   }
 }
 

@@ -22,10 +22,18 @@ class OneStrokeLevelManager : public ILevelManager {
   static void PlayGame(int section, int level);
   void playGame(int section, int level) override { PlayGame(section, level); }
 
-  // For the editor: a chapter as a plain file under the working directory. Saving keeps a file that cannot
-  // be read aside, and fails rather than overwrite it.
+  // For the editor: a chapter as a plain file under the working directory. A missing file reads as no
+  // chapter and no fault; a file that is there and cannot be read as no chapter and why.
+  struct ChapterFileRead {
+    std::optional<OneStrokeChapterData> chapter;
+    std::string fault;
+  };
+  static ChapterFileRead ReadChapterFile(int chapterIndex);
+  // Never replaces a file that cannot be read: it may hold levels that nobody asked to change.
   static bool saveChapterDataToGenerator(const OneStrokeChapterData& chapterData);
-  static std::optional<OneStrokeChapterData> LoadChapterDataFromGenerator(int chapterIndex);
+  static std::optional<OneStrokeChapterData> LoadChapterDataFromGenerator(int chapterIndex) {
+    return ReadChapterFile(chapterIndex).chapter;
+  }
 };
 
 }  // namespace qm::one_stroke

@@ -83,7 +83,8 @@ void PopupWin::SetTitle(std::string title, Color color) {
 
 void PopupWin::ChooseButtons(bool home, bool restart, bool nextLevel) {
   _btnHome->SetActive(home);
-  _btnRestart->SetActive(restart);
+  // A Replay with nothing to replay would look live and do nothing.
+  _btnRestart->SetActive(restart && _onRestart);
   _btnNextLevel->SetActive(nextLevel);
 }
 

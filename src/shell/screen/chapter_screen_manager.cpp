@@ -105,14 +105,23 @@ void ChapterScreenManager::SetChapterLabel(int chapter, int level) {
   View().txtChapter->SetText(fmt::format("{} - {}", ChapterName(chapter), level));
 }
 
-void ChapterScreenManager::RequestHint(std::function<void(bool isAds)> giveHint) {
+void ChapterScreenManager::RequestHint(bool canGive, std::function<void(bool isAds)> giveHint) {
+  Q4RAnalyticsManager::LogEvent(_puzzle.hintEvent);
+  if (!canGive) return;
   if (DataGameSave::data.playerInfo.IsEnoughCoin(HINT_COST())) {
     giveHint(false);
   } else {
     OfferRewardedAd(*this, SavedLevel(), _puzzle.hintAdPlace,
                     [giveHint = std::move(giveHint)] { giveHint(true); });
   }
-  Q4RAnalyticsManager::LogEvent(_puzzle.hintEvent);
+}
+
+void ChapterScreenManager::HintGiven(bool isAds) {
+  if (!isAds) {
+    OnHintUse(HINT_COST());
+  } else if (GivesSingleHint()) {
+    View().btnHint->SetCanClickUIEffect(false);
+  }
 }
 
 void ChapterScreenManager::RenewHint() { MinigameScreenManager::InitTopUI(Q4RGameStatics::CurrentChapter); }

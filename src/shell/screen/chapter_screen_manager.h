@@ -27,10 +27,13 @@ class ChapterScreenManager : public MinigameScreenManager {
   // Starts the saved level, or ends the chapter after its last one.
   void PlayNextLevel();
 
-  // The hint button's click. With enough coins `giveHint(false)` runs at once, and the game calls PayForHint
-  // if it does give a hint; otherwise `giveHint(true)` runs after a rewarded ad.
-  void RequestHint(std::function<void(bool isAds)> giveHint);
-  void PayForHint() { OnHintUse(HINT_COST()); }
+  // The hint button's click, which is logged whatever follows. Only when the game has a hint to give does the
+  // click go on: with enough coins `giveHint(false)` runs at once, and the game calls HintGiven if it does
+  // give a hint; otherwise `giveHint(true)` runs after a rewarded ad.
+  void RequestHint(bool canGive, std::function<void(bool isAds)> giveHint);
+  // Charges a hint unless an ad paid for it. In the games that give one hint an attempt the button then looks
+  // off, however the hint was paid for, since it does nothing more until a restart.
+  void HintGiven(bool isAds);
   // For the games that give one hint an attempt: after a restart the button is live again, at today's price.
   void RenewHint();
 

@@ -19,13 +19,12 @@ constexpr float kTitleFromY = 150;
 constexpr float kCellPopSeconds = 0.3f;
 constexpr float kCellStaggerSeconds = 0.1f;
 
-// These games give one hint a level, at a higher price that never doubles.
-bool HasSingleHint() {
+}  // namespace
+
+bool MinigameScreenManager::GivesSingleHint() {
   return Scenes::CurrentGameplayScene == SceneGamePlay::OneStroke ||
          Scenes::CurrentGameplayScene == SceneGamePlay::Escape;
 }
-
-}  // namespace
 
 MinigameScreenManager::MinigameScreenManager(const MinigameView& view)
     : _view(view), _cellPool("Chapter", [](Object& root) { root.Add<MenuMinigameCell>(); }) {
@@ -103,12 +102,12 @@ void MinigameScreenManager::OnCompleteDifficulty(int chapterUnlock) {
 }
 
 int MinigameScreenManager::HINT_COST() const {
-  const int base = HasSingleHint() ? GameConstant::HINT_COST_SPECIAL : GameConstant::HINT_COST;
+  const int base = GivesSingleHint() ? GameConstant::HINT_COST_SPECIAL : GameConstant::HINT_COST;
   return base * Q4RGameStatics::HintCostMultiplier;
 }
 
 void MinigameScreenManager::OnHintUse(int amountCoinCost) {
-  if (HasSingleHint()) {
+  if (GivesSingleHint()) {
     SpendCoins(amountCoinCost);
     _view.btnHint->SetCanClickUIEffect(false);
   } else {

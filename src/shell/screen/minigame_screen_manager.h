@@ -43,6 +43,8 @@ class MinigameScreenManager : public Singleton<MinigameScreenManager> {
 
   // The price of the next hint.
   int HINT_COST() const;
+  // Whether the game gives one hint a level, at a higher price that never doubles.
+  static bool GivesSingleHint();
   int RestartCount() const { return _restartCount; }
   const MinigameView& View() const { return _view; }
   Ref<ButtonCustom> BtnHint() const { return _view.btnHint; }

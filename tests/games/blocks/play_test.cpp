@@ -189,7 +189,9 @@ TEST_F(BlocksPlay, AWonLevelPaysOnceAndSellsNoMoreHints) {
   Drop(*app, Piece(3), {2, 0});
   Drop(*app, Piece(1), {0, 2});  // The twins change places.
   Drop(*app, Piece(2), {0, 0});
+  // The popup covers the board by now, so this stands in for a second finger.
   Loader().hint();
+  EXPECT_EQ(TimesLogged(Q4RAnalyticsManager::CLICK_HINT_BLOCK), 1) << "nothing was misplaced";
   Loader().checkSuccess();
   WaitForResult();
   Loader().checkSuccess();

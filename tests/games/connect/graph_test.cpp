@@ -52,6 +52,16 @@ TEST(Graph, SearchGoesRoundWhatIsInItsWay) {
   EXPECT_FALSE(search(0, 2)) << "walled in by a path and another pair's end";
 }
 
+// The walk heads up from 15 and comes round by 12 and 17 to 16, 21 and 22. Cell 22 was first seen from 17,
+// but 21, from which the walk enters it, lies nearer the start in the search tree (16 hangs from 15), so the
+// route takes the short way and does not go back round by 10, 11, 12 and 17.
+TEST(Graph, SearchRoutesThroughTheNearestParentItWalkedBy) {
+  Graph graph = Graph::buildRect(5);
+  for (const VertexId held : {0, 5, 7, 13, 18}) graph[held].reachable = false;
+  const auto cost = [&](VertexId a, VertexId b) { return graph.getHCost(a, b); };
+  EXPECT_THAT(graph.ASearch(15, 14, cost), Optional(ElementsAre(15, 16, 21, 22, 23, 24, 19, 14)));
+}
+
 TEST(Solver, FindsTheAnswersOfItsSearchOrder) {
   EXPECT_EQ(Solved(3, {"0", "6", "1", "7", "2", "8"}), kColumns);
   EXPECT_EQ(Solved(3, {"0", "4"}), "0|3,0&3&6&7&8&5&2&1&4");

@@ -176,6 +176,11 @@ TEST_F(ConnectPlay, AHintEndsAnOpenStrokeAndIsFreeWhenThatLeavesNothingToDraw) {
   hintWithSecondFinger();
   EXPECT_EQ(CurrencyManager::Coin(), 85);
   app->Up(PointOf(8));
+
+  // The popup covers the board by now, so this stands in for a second finger: a click to count, though the
+  // level is over.
+  Game().onHint();
+  EXPECT_EQ(TimesLogged(Q4RAnalyticsManager::CLICK_HINT_CONNECT), 3);
   WaitForResult();
   TapNext();
   EXPECT_EQ(SavedLevel(0), 2);

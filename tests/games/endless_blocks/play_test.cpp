@@ -223,6 +223,16 @@ TEST_F(EndlessPlay, ADeclinedReviveEndsTheRunAndTheNextHasItsOwn) {
   EXPECT_TRUE(app->WaitUntil([] { return Driver::Has("Play 8x8"); }));
 }
 
+TEST_F(EndlessPlay, TheGameOverOfTheKeyboardShortcutReplaysLikeAnyOther) {
+  Resume(kCross, {"Dot", "Dot", "Dot"});
+  app->Key("L");
+  EXPECT_TRUE(app->WaitUntil(GameIsOver));
+  WaitForResult();
+  app.Shot("endless_shortcut_game_over");
+  TapReplay();
+  EXPECT_TRUE(app->WaitUntil([] { return Driver::Has("Play 8x8"); }));
+}
+
 TEST_F(EndlessPlay, ARestartJustBeforeADeadEndLeavesTheNextRunItsRevive) {
   DealOnly({"XX", "XX"});
   Resume(kChequered, {"Dot", "Big", "Big"});

@@ -157,6 +157,7 @@ TEST_F(EscapePlay, WithoutCoinsAnAdPaysForTheHint) {
   WatchAd();
   AwaitHint();
   EXPECT_EQ(CurrencyManager::Coin(), 29);
+  EXPECT_FALSE(View().btnHint->CanClickUIEffect()) << "the level's one hint, paid by the ad";
   EXPECT_EQ(QueuedRecords("/ads-log").size(), 1u);
   FollowHintAndLeave();
 }
@@ -166,6 +167,7 @@ TEST_F(EscapePlay, AnUnsolvableBoardCostsNothing) {
   TapHint();
   EXPECT_TRUE(app->WaitUntil([] { return Driver::ShowsText("Hint unavailable"); }, 2));
   EXPECT_EQ(CurrencyManager::Coin(), 100);
+  EXPECT_FALSE(View().btnHint->CanClickUIEffect()) << "it does nothing more in this attempt";
 }
 
 TEST_F(EscapePlay, AMoveDuringTheSearchGetsAHintForTheNewBoardAtOnePrice) {

@@ -146,6 +146,7 @@ TEST_F(OneStrokePlay, AHintIsPaidOnceLeadsToTheEndAndTheWinCountsOnce) {
   TapHint();
   EXPECT_EQ(CurrencyManager::Coin(), 70);
   EXPECT_THAT(Steps(), IsEmpty());
+  EXPECT_EQ(TimesLogged(Q4RAnalyticsManager::CLICK_HINT_ONESTROKE), 2) << "also the click that gave nothing";
 
   for (const int next : {10, 16, 10, 16, 34, 40, 46, 10}) {
     const size_t made = Steps().size();
@@ -182,8 +183,11 @@ TEST_F(OneStrokePlay, WithoutCoinsAHintComesAfterAnAd) {
   WatchAd();
   EXPECT_TRUE(Game().hintMode());
   EXPECT_EQ(CurrencyManager::Coin(), 29);
+  EXPECT_FALSE(View().btnHint->CanClickUIEffect()) << "it gives nothing more until a restart";
+  app->Wait(0.5f);
+  app.Shot("one_stroke_hint_after_ad");
 
-  Game().hint();
+  TapHint();
   EXPECT_FALSE(app->WaitUntil(ShowsAd, 1)) << "a second ad would give nothing";
 }
 
@@ -208,18 +212,29 @@ TEST_F(OneStrokePlay, ThreeRestartsAreFreeThenEachTakesAnAdUntilTheNextLevel) {
   EXPECT_EQ(View().txtRestartCount->GetText(), "3");
 }
 
-TEST_F(OneStrokePlay, ALevelWhoseSolutionDoesNotHoldIsLoggedAndLeadsBackToTheMenu) {
-  OneStrokeChapterData chapter{0, {MixedLevel(0), MixedLevel(1)}};
-  chapter.levels[1].steps.pop_back();
-  app.OverrideAsset("leveldata/onestroke_0.txt", LevelPack::Encode(chapter.ToJson()));
-  const LogCapture log;
-  app.Launch();
-  DataGameSave::data.dataPlayerOneStrokeSave[0].currentLevel = 1;
-  OpenGame(SceneGamePlay::OneStroke);
-  TapChapter(0);
-  app->Step(2);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 1 is not drawn by its own solution"));
-  EXPECT_TRUE(View().menuRoot->IsActive());
+TEST_F(OneStrokePlay, AFaultyLevelIsLoggedAndLeadsBackToTheMenuAndTheRestOfItsChapterPlays) {
+  OneStrokeLevelData unsolved = MixedLevel(1);
+  unsolved.steps.pop_back();
+  OneStrokeLevelData stray = MixedLevel(1);
+  stray.nodes.at(10).nextIndexsTwoWay.push_back(80);
+  for (const auto& [level, fault] :
+       {std::pair{unsolved, "level 1 is not drawn by its own solution"},
+        std::pair{stray, "level 1 has a line from node 10 to node 80, which is not in its figure"}}) {
+    const OneStrokeChapterData chapter{0, {MixedLevel(0), level, MixedLevel(2)}};
+    app.OverrideAsset("leveldata/onestroke_0.txt", LevelPack::Encode(chapter.ToJson()));
+    const LogCapture log;
+    app.Launch();
+    DataGameSave::data.dataPlayerOneStrokeSave[0].currentLevel = 1;
+    OpenGame(SceneGamePlay::OneStroke);
+    TapChapter(0);
+    app->Step(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, fault)) << fault;
+    EXPECT_TRUE(View().menuRoot->IsActive());
+
+    OpenLevel(0, 2);
+    SlideAlong(*app, MixedLevel(2));
+    EXPECT_EQ(Steps(), MixedLevel(2).steps) << "the chapter's other levels still play";
+  }
 }
 
 // The editor keeps its files under the working directory, which these tests move to a fresh folder.
@@ -301,21 +316,60 @@ TEST_F(OneStrokeEditor, AStoredLevelIsLockedAndOutlivesAClearThatIsNotSaved) {
   EXPECT_EQ(Toast(), "");
 }
 
-TEST_F(OneStrokeEditor, ADamagedFileIsKeptAsideAndAFailedSaveLosesNothing) {
+TEST_F(OneStrokeEditor, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
   ASSERT_FALSE(Files::Replace("OneStroke", "a file where the folder belongs"));
   app.Launch("OneStrokeEditor");
   Press("Load", "0", "0");
-  Touch({0, 1});
-  app->Tap("Save");
-  EXPECT_EQ(Toast(), "保存失败");
+  EXPECT_THAT(Toast(), testing::StartsWith("章节文件无法读取，未作任何改动：Not a directory"));
 
   std::filesystem::remove("OneStroke");
   ASSERT_FALSE(Files::Replace(kFile, "{ torn"));
-  Touch({2});
+  Press("Load", "0", "0");
+  app.Shot("one_stroke_editor_unreadable");
+  EXPECT_THAT(Toast(), testing::StartsWith("章节文件无法读取，未作任何改动：parse error"));
+  EXPECT_EQ(Driver::TextOf("Editor/Title"), "请先加载关卡");
+  Touch({0, 1});
+  EXPECT_EQ(Toast(), "请先设置加载的关卡");
   app->Tap("Save");
-  EXPECT_EQ(Files::Read(std::string(kFile) + ".damaged-1").bytes, "{ torn");
-  EXPECT_THAT(OneStrokeLevelManager::LoadChapterDataFromGenerator(0)->levels.at(0).steps,
-              ElementsAre(0, 1, 2));
+  EXPECT_EQ(Files::Read(kFile).bytes, "{ torn");
+  EXPECT_FALSE(std::filesystem::exists(std::string(kFile) + ".damaged-1"));
+}
+
+TEST_F(OneStrokeEditor, AFaultyLevelIsNamedAndKeptAsItIsWhileAnotherIsSaved) {
+  OneStrokeLevelData faulty = MixedLevel(1);
+  faulty.nodes.at(10).nextIndexsTwoWay.push_back(80);
+  ASSERT_FALSE(Files::Replace(kFile, OneStrokeChapterData{0, {MixedLevel(0), faulty}}.ToJson()));
+  const std::string stored = Files::Read(kFile).bytes;
+  app.Launch("OneStrokeEditor");
+  Press("Load", "0", "0");
+  app.Shot("one_stroke_editor_faulty_other");
+  EXPECT_EQ(Toast(), "关卡数据加载成功；第 1 关数据有误，保存时原样保留");
+  EXPECT_EQ(Files::Read(kFile).bytes, stored);
+  app->Tap("Clear");
+  Touch({0, 1});
+  app->Tap("Save");
+  EXPECT_EQ(Toast(), "保存成功 第0章节第0关");
+  auto levels = OneStrokeChapterData::FromJson(Files::Read(kFile).bytes).levels;
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_THAT(levels[0].steps, ElementsAre(0, 1));
+  EXPECT_EQ(levels[1], faulty);
+
+  Press("Load", "0", "1");
+  app.Shot("one_stroke_editor_faulty_level");
+  EXPECT_EQ(
+      Toast(),
+      "该关卡数据有误（has a line from node 10 to node 80, which is not in its figure），清除后可重新设计");
+  Touch({0});
+  EXPECT_EQ(Toast(), "要修改这个关卡，请先清除之前的数据");
+  app->Tap("Save");
+  EXPECT_EQ(OneStrokeLevelManager::LoadChapterDataFromGenerator(0)->levels.at(1), faulty);
+  app->Tap("Clear");
+  Touch({2, 3});
+  app->Tap("Save");
+  levels = OneStrokeLevelManager::LoadChapterDataFromGenerator(0)->levels;
+  EXPECT_THAT(levels.at(0).steps, ElementsAre(0, 1));
+  EXPECT_THAT(levels.at(1).steps, ElementsAre(2, 3));
+  EXPECT_EQ(levels.at(1).Fault(), std::nullopt);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/one_stroke/rules/level_draft.h"
@@ -37,12 +38,26 @@ TEST(ChapterData, KeepsItsStoredForm) {
   EXPECT_THAT(OneStrokeChapterData::FromJson("{}").levels, IsEmpty());
 }
 
-TEST(ChapterData, RefusesFiguresThatCannotBePlayed) {
-  for (const char* text :
-       {"", "[]", R"({"2":[3]})", R"({"2":[{"1":{"81":{"1":81}}}]})", R"({"2":[{"2":[-1]}]})",
-        R"({"2":[{"1":{"0":{"1":0,"2":[1]}}}]})", R"({"2":[{"1":{"0":{"1":0,"3":[0]}}}]})",
-        R"({"2":[{"1":{"0":{"1":0,"4":1},"1":{"1":1}}}]})"}) {
+TEST(ChapterData, RefusesTextThatIsNoChapter) {
+  for (const char* text : {"", "[]", R"({"2":[3]})", R"({"2":[{"1":{"0":{"1":"0"}}}]})"}) {
     EXPECT_ANY_THROW(OneStrokeChapterData::FromJson(text)) << text;
+  }
+}
+
+TEST(ChapterData, NamesTheFaultOfALevelThatCannotBePlayedAndKeepsTheOthers) {
+  constexpr const char* kSound = R"({"1":{"0":{"1":0,"2":[1]},"1":{"1":1,"2":[0]}},"2":[0,1],"3":1})";
+  const std::pair<const char*, const char*> faulty[] = {
+      {R"({"1":{"81":{"1":81}}})", "has node 81, which is off the grid"},
+      {R"({"2":[-1]})", "has a solution that leaves the grid"},
+      {R"({"1":{"0":{"1":0,"2":[1]}}})", "has a line from node 0 to node 1, which is not in its figure"},
+      {R"({"1":{"0":{"1":0,"3":[0]}}})", "has a line from node 0 to itself"},
+      {R"({"1":{"0":{"1":0,"4":1},"1":{"1":1}}})", "has wormhole 0 without its partner 1"}};
+  for (const auto& [level, fault] : faulty) {
+    const auto levels =
+        OneStrokeChapterData::FromJson(fmt::format(R"({{"2":[{},{}]}})", level, kSound)).levels;
+    ASSERT_EQ(levels.size(), 2u) << level;
+    EXPECT_EQ(levels[0].Fault(), fault) << level;
+    EXPECT_EQ(levels[1].Fault(), std::nullopt);
   }
 }
 

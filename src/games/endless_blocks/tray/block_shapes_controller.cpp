@@ -27,7 +27,8 @@ void BlockShapesController::OnDisable() {
 }
 
 void BlockShapesController::Update() {
-  if (Input::KeyPressed("L")) PopupWin::Show(WinType::Score, {}, {}, PopupSize::Long);
+  // The shortcut's game over is the real one, whose Replay starts a new run.
+  if (Input::KeyPressed("L")) ShowGameOver();
 }
 
 // --- Dealing ---

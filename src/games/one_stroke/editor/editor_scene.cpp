@@ -28,9 +28,12 @@ void BuildEditorScene() {
       theme::Well(page, "Board", Place::Center({0, 160}, Vec2(PuzzleTable::kWellSide))).Obj());
   Object& marks = page.Child("Marks");
 
+  TextStyle toastStyle = Message(40, theme::kAmber);
+  toastStyle.wrap = true;
   const Editor::Widgets widgets{
       .level = theme::Label(page, "Title", Place::TopBand(100, 50), {}, Message(64, Color::White())),
-      .toast = theme::Label(page, "Toast", Place::Top({0, -210}, {1000, 70}), {}, Message(46, theme::kAmber)),
+      // Up to three lines, for a message that says what is wrong with a file.
+      .toast = theme::Label(page, "Toast", Place::Top({0, -220}, {1020, 136}), {}, toastStyle),
       .input1 = NumberField(page, "Input 1", 0, "Chapter / node"),
       .input2 = NumberField(page, "Input 2", 1, "Level / node"),
       .initButtons = marks,

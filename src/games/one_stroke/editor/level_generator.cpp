@@ -1,6 +1,7 @@
 #include "games/one_stroke/editor/level_generator.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "games/one_stroke/one_stroke_level_manager.h"
 #include "platform/text.h"
@@ -24,6 +25,12 @@ constexpr const char* kSaved = "保存成功 第{}章节第{}关";  // Saved cha
 constexpr const char* kSaveFailed = "保存失败";            // Not saved.
 constexpr const char* kBadNodes =
     "节点编号须在 0 到 80 之间，且不能相同";  // Nodes are 0 to 80, and must differ.
+// The chapter file cannot be read, and is left as it is: why.
+constexpr const char* kUnreadable = "章节文件无法读取，未作任何改动：{}";
+// This level is faulty (why); clear it to design it afresh.
+constexpr const char* kFaultyLevel = "该关卡数据有误（{}），清除后可重新设计";
+// Appended: these other levels are faulty, and a save keeps them as they are.
+constexpr const char* kFaultyOthers = "；第 {} 关数据有误，保存时原样保留";
 
 int TakeNumber(TextField& field) {
   const int number = WholeNumber(field.GetText()).value_or(-1);
@@ -60,17 +67,37 @@ void OneStrokeLevelGenerator::load() {
   if (chapter < 0 || level < 0) {
     showToast(kLoadFirst);
   } else {
-    _chapterData =
-        OneStrokeLevelManager::LoadChapterDataFromGenerator(chapter).value_or(OneStrokeChapterData{});
-    // Saving goes by this number, and must not land in another chapter's file.
-    _chapterData->chapterIndex = chapter;
-    _levelIndex = level;
-    for (const OneStrokeLevelData& stored : _chapterData->levels) {
-      if (stored.levelIndex == level) initAccordingNodes(stored);
-    }
-    showToast(_isOriData ? kLoaded : kNewLevel);
+    loadChapter(chapter, level);
   }
   show();
+}
+
+void OneStrokeLevelGenerator::loadChapter(int chapter, int level) {
+  auto [stored, fault] = OneStrokeLevelManager::ReadChapterFile(chapter);
+  if (!fault.empty()) return showToast(fmt::format(kUnreadable, fault));
+  _chapterData = std::move(stored).value_or(OneStrokeChapterData{});
+  // Saving goes by this number, and must not land in another chapter's file.
+  _chapterData->chapterIndex = chapter;
+  _levelIndex = level;
+
+  std::string message = kNewLevel;
+  std::vector<int> faultyOthers;
+  for (const OneStrokeLevelData& each : _chapterData->levels) {
+    const auto levelFault = each.Fault();
+    if (each.levelIndex != level) {
+      if (levelFault) faultyOthers.push_back(each.levelIndex);
+    } else if (levelFault) {
+      // Locked with nothing drawn: there is no figure to show, and a save keeps the stored one.
+      _draft = {};
+      _isOriData = true;
+      message = fmt::format(kFaultyLevel, *levelFault);
+    } else {
+      initAccordingNodes(each);
+      message = kLoaded;
+    }
+  }
+  if (!faultyOthers.empty()) message += fmt::format(kFaultyOthers, fmt::join(faultyOthers, "、"));
+  showToast(std::move(message));
 }
 
 void OneStrokeLevelGenerator::clear() {
@@ -83,7 +110,12 @@ void OneStrokeLevelGenerator::clear() {
 
 void OneStrokeLevelGenerator::save() {
   if (_draft.steps().empty()) return showToast(kUnfinished);
-  OneStrokeChapterData chapter = *_chapterData;
+  // The file as it is now, whatever happened to it since the load: this level is replaced, and every other
+  // one is kept as it is stored, faulty or not.
+  auto [stored, fault] = OneStrokeLevelManager::ReadChapterFile(_chapterData->chapterIndex);
+  if (!fault.empty()) return showToast(fmt::format(kUnreadable, fault));
+  OneStrokeChapterData chapter = std::move(stored).value_or(OneStrokeChapterData{});
+  chapter.chapterIndex = _chapterData->chapterIndex;
   std::erase_if(chapter.levels, [&](const auto& level) { return level.levelIndex == _levelIndex; });
   const OneStrokeLevelData level = _draft.toLevel(_levelIndex);
   chapter.levels.push_back(level);

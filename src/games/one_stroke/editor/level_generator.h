@@ -43,6 +43,8 @@ class OneStrokeLevelGenerator : public Component {
  private:
   // Unloads the level.
   void init();
+  // Tells the designer what the chapter file holds, and refuses one that cannot be read.
+  void loadChapter(int chapter, int level);
   // Shows a stored level, locked.
   void initAccordingNodes(const OneStrokeLevelData& level);
   bool isEditable() const { return _chapterData && !_isOriData; }

@@ -21,23 +21,6 @@ T Member(const Json& object, const char* name, T fallback = {}) {
 
 Json ListOrNull(const std::vector<int>& list) { return list.empty() ? Json() : Json(list); }
 
-void CheckLinks(const OneStrokeLevelData& level) {
-  for (const auto& [index, node] : level.nodes) {
-    const auto isOtherNode = [&](int other) {
-      return other != node.nodeIndex && level.nodes.contains(other);
-    };
-    const bool paired = !node.isWormHole() || (isOtherNode(node.wormHoleIndex) &&
-                                               level.nodes.at(node.wormHoleIndex).wormHoleIndex == index);
-    if (!IsOnGrid(index) || !paired || !std::ranges::all_of(node.nextIndexsTwoWay, isOtherNode) ||
-        !std::ranges::all_of(node.nextIndexsOneWay, isOtherNode)) {
-      throw std::invalid_argument(fmt::format("node {} of level {} is faulty", index, level.levelIndex));
-    }
-  }
-  if (!std::ranges::all_of(level.steps, IsOnGrid)) {
-    throw std::invalid_argument(fmt::format("the solution of level {} leaves the grid", level.levelIndex));
-  }
-}
-
 OneStrokeLevelData ReadLevel(const Json& json) {
   OneStrokeLevelData level{.steps = Member<std::vector<int>>(json, "2"),
                            .levelIndex = Member<int>(json, "3")};
@@ -49,7 +32,6 @@ OneStrokeLevelData ReadLevel(const Json& json) {
                           .wormHoleIndex = Member<int>(node, "4", kNoNode),
                           .triggerToChangeDirection = Member<bool>(node, "5")};
   }
-  CheckLinks(level);
   return level;
 }
 
@@ -66,6 +48,25 @@ Json WriteLevel(const OneStrokeLevelData& level) {
 }
 
 }  // namespace
+
+std::optional<std::string> OneStrokeLevelData::Fault() const {
+  for (const auto& [index, node] : nodes) {
+    if (!IsOnGrid(index)) return fmt::format("has node {}, which is off the grid", index);
+    const auto isOtherNode = [&](int other) { return other != index && nodes.contains(other); };
+    for (const auto* list : {&node.nextIndexsTwoWay, &node.nextIndexsOneWay}) {
+      const auto stray = std::ranges::find_if_not(*list, isOtherNode);
+      if (stray == list->end()) continue;
+      if (*stray == index) return fmt::format("has a line from node {} to itself", index);
+      return fmt::format("has a line from node {} to node {}, which is not in its figure", index, *stray);
+    }
+    if (node.isWormHole() &&
+        (!isOtherNode(node.wormHoleIndex) || nodes.at(node.wormHoleIndex).wormHoleIndex != index)) {
+      return fmt::format("has wormhole {} without its partner {}", index, node.wormHoleIndex);
+    }
+  }
+  if (!std::ranges::all_of(steps, IsOnGrid)) return "has a solution that leaves the grid";
+  return std::nullopt;
+}
 
 OneStrokeChapterData OneStrokeChapterData::FromJson(std::string_view text) {
   const Json json = Json::parse(text);

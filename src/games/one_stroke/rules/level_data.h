@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct OneStrokeLevelData {
   int getLevelIndex() const { return levelIndex; }
   void setLevelIndex(int index) { levelIndex = index; }
 
+  // Why the level cannot be played, when it cannot: a node off the grid, a line to a node or a wormhole
+  // partner that its figure lacks, a solution that leaves the grid. Whether the solution draws the figure is
+  // for the play rules to say.
+  std::optional<std::string> Fault() const;
+
   bool operator==(const OneStrokeLevelData&) const = default;
 };
 
@@ -37,8 +43,8 @@ struct OneStrokeChapterData {
   const std::vector<OneStrokeLevelData>& getLevels() const { return levels; }
   void setLevels(std::vector<OneStrokeLevelData> list) { levels = std::move(list); }
 
-  // Throws a std::exception for text that is no chapter, or whose nodes are off the grid or name nodes that
-  // their figure lacks.
+  // Throws a std::exception for text that is no chapter. Its levels are taken as they are stored, faulty or
+  // not, so that one level's fault costs no other level.
   static OneStrokeChapterData FromJson(std::string_view text);
   std::string ToJson() const;
 
