@@ -117,6 +117,7 @@ void FirebaseManager::SetValueRemoteConfig() {
 }
 
 void FirebaseManager::FecthValue(Action onComplete) {
+  if (!_dependenciesAvailable) return CallIfSet(onComplete);
   Suite().RemoteConfig().Fetch(kAlwaysFetch, Guard([onComplete](const SuiteTask& /*task*/) {
                                  SuiteRemoteConfig& config = Suite().RemoteConfig();
                                  if (config.LastFetch().status == FetchInfo::Status::Success)
