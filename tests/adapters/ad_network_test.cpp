@@ -229,12 +229,24 @@ TEST_F(AdNetworkTest, DormantAdaptersStayOnlyWhenSwitchedOnAndKeepInterstitialsA
   }
 }
 
-TEST_F(AdNetworkTest, APlainFacadeLetsAppOpenAdsBackInAfterAFailure) {
+// Only the adapter stands in the loading scene, and a request that it cannot serve must still end the
+// suppression of app-open ads.
+TEST_F(AdNetworkTest, AppOpenAdsComeBackTwoSecondsAfterAnAdThatCouldNotShow) {
   Start();
-  Stage::Root("Facade").Add<Ads>();
-  app->Step();
+  EXPECT_THAT(Stage::FindAll<Ads>(), SizeIs(1));
   network->ready = false;
   Rewarded();
+  EXPECT_THAT(TakeCalls(), ElementsAre("failed"));
+  EXPECT_TRUE(Ads::ResumeFromAds);
+  EXPECT_NEAR(SecondsUntil([] { return !Ads::ResumeFromAds; }), 2, 0.1);
+
+  network->ready = true;
+  SecondsUntil(Ads::IsInterstitialAvailable);
+  Ads::ShowInterstitial("Place", Note("start"), Note("finish"), Note("failed"));
+  network->ready = false;
+  SecondsUntil([this] { return !calls.empty(); });
+  EXPECT_THAT(calls, ElementsAre("failed"));
+  EXPECT_TRUE(Ads::ResumeFromAds);
   EXPECT_NEAR(SecondsUntil([] { return !Ads::ResumeFromAds; }), 2, 0.1);
 }
 

@@ -3,6 +3,9 @@
 #include "foundation/feedback/sounds.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "providers/local/local_suite.h"
+#include "providers/providers.h"
+#include "services/service_routes.h"
 #include "support/services_test.h"
 
 namespace qm {
@@ -24,12 +27,36 @@ struct SuiteWithStorage : FirebaseManager {
   DataCallback answer;
 };
 
+// The local suite before it has checked its dependencies, which it does when the test says. It is made in the
+// run, which gives it its journals.
+struct StartingSuite : BackendSuite {
+  explicit StartingSuite(std::string remoteConfigUrl) : url(std::move(remoteConfigUrl)) {}
+
+  void CheckAndFixDependencies(std::function<void(Dependencies)> onChecked) override {
+    checked = std::move(onChecked);
+  }
+  void SetLogLevel(LogLevel level) override { Local().SetLogLevel(level); }
+  SuiteAnalytics& Analytics() override { return Local().Analytics(); }
+  SuiteCrashReports& CrashReports() override { return Local().CrashReports(); }
+  SuiteMessaging& Messaging() override { return Local().Messaging(); }
+  SuiteRemoteConfig& RemoteConfig() override { return Local().RemoteConfig(); }
+
+  BackendSuite& Local() {
+    if (!local) local = MakeLocalSuite(url);
+    return *local;
+  }
+
+  std::string url;
+  std::shared_ptr<BackendSuite> local;
+  std::function<void(Dependencies)> checked;
+};
+
+// The downloader of the loading scene, which lives on in every other.
 class DownloadsTest : public ServicesTest {
  protected:
   DownloadsTest() {
     Launch();
-    downloads = Stage::Root("Downloads").Add<GameResourceDownloads>();
-    app->Step();
+    downloads = GameResourceDownloads::Instance();
   }
 
   SuiteWithStorage& AttachStorage() {
@@ -43,6 +70,27 @@ class DownloadsTest : public ServicesTest {
 
   Ref<GameResourceDownloads> downloads;
 };
+
+TEST_F(DownloadsTest, TheLoadingScenesDownloaderLivesOnAndLeavesASuiteThatHasNotStartedAlone) {
+  ASSERT_TRUE(downloads);
+  EXPECT_EQ(Stage::SceneName(), "SdkTest");
+
+  LoopbackServer server;
+  app.Quit();
+  const auto suite = std::make_shared<StartingSuite>(server.Url(service_path::kRemoteConfig));
+  Providers::Chosen().backendSuite = suite;
+  Launch();
+  downloads = GameResourceDownloads::Instance();
+  EXPECT_EQ(Download(Song, "a"), Started);
+  app->Wait(1);
+  EXPECT_FALSE(suite->local) << "the suite was used before it had started";
+
+  suite->checked(BackendSuite::Dependencies::Available);
+  EXPECT_TRUE(server.WaitFor(service_path::kRemoteConfig));
+  AwaitReplies();
+  EXPECT_EQ(server.Count(service_path::kRemoteConfig), 1);
+  EXPECT_TRUE(FirebaseManager::Instance()->IsRemoteConfigValuesReceived());
+}
 
 TEST_F(DownloadsTest, NothingArrivesFromTheShippedSuite) {
   EXPECT_EQ(Download(Song, "a"), Started);

@@ -191,6 +191,14 @@ TEST_F(RemoteConfigTest, MissingValuesFallToDefaultsButTheTimingsNeverToZero) {
                            GameRemote::tictactoe_challenge_cooldown_show_popup,
                            GameRemote::tictactoe_campaign_cooldown_wait_player_think}),
               ElementsAre(10, 10, 5, 5));
+  // The preferences hold the values in use, not those that were refused.
+  EXPECT_THAT(
+      (std::vector{Preferences::GetInt(GameRemote::key_tictactoe_cooldown_wait_accept_opponent_rematch()),
+                   Preferences::GetInt(GameRemote::key_tictactoe_challenge_cooldown_wait_accept_opponent()),
+                   Preferences::GetInt(GameRemote::key_tictactoe_challenge_cooldown_show_popup()),
+                   Preferences::GetInt(GameRemote::key_tictactoe_campaign_cooldown_wait_player_think())}),
+      ElementsAre(10, 10, 5, 5));
+  EXPECT_EQ(Preferences::GetInt(Remote::key_cooldown_between_show_interstitial()), INT32_MIN);
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchLeavesTheBuiltInValues) {

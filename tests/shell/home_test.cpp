@@ -130,6 +130,24 @@ TEST_F(Home, AnAnimationThatDiesWithItsSceneLeavesNoButtonDeaf) {
   EXPECT_FALSE(Q4RGameStatics::IsAnimating);
 }
 
+TEST_F(Home, AFadeOutAskedForDuringTheFadeInWaitsForTheNewScene) {
+  app.Launch();
+  for (const auto& cell : Stage::FindAll<GameCellController>()) {
+    if (cell->config.id == static_cast<int>(SceneGamePlay::Escape)) app->Tap(cell);
+  }
+  app->Wait(0.1f);
+  ASSERT_TRUE(Q4RGameStatics::IsAnimating);
+  // What a screen does that starts while the fade-in runs.
+  FxSceneSwitch::ShowFadeOut();
+  EXPECT_TRUE(
+      app->WaitUntil([] { return Stage::SceneName() == "Escape" && !Stage::FindFirst<FxSceneSwitch>(); }, 2));
+
+  Settle();
+  app->Tap("Menu Bar/Back");
+  app->Step();
+  EXPECT_EQ(Stage::SceneName(), "Home");
+}
+
 TEST_F(Home, TheRankingScrollsToItsLastRow) {
   app.Launch();
   app->Tap("Dock/Ranking");

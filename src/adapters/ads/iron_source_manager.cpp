@@ -43,6 +43,9 @@ void IronSourceManager::Listen(Event<Args...>& event, std::string name, Action h
 }
 
 void IronSourceManager::OnStart() {
+  // The facade's own start makes the step that lets app-open ads back in after an ad that could not show;
+  // no other object of the facade's kind is there to make it.
+  Q4RAdManager::OnStart();
   const auto& settings = Q4RServiceSettings::Load();
   _appKey = settings.ironSourceAndroidAppKey;
   if (!settings.IronSource || _appKey.empty()) return Destroy();

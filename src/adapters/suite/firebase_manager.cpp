@@ -33,7 +33,8 @@ void FirebaseManager::OnStart() {
 
 void FirebaseManager::Initialize() {
   Suite().CheckAndFixDependencies(Guard([this](BackendSuite::Dependencies status) {
-    if (status != BackendSuite::Dependencies::Available) {
+    _dependenciesAvailable = status == BackendSuite::Dependencies::Available;
+    if (!_dependenciesAvailable) {
       _firebaseInitialized = false;
       Q4RLog::Error(fmt::format("Could not resolve all Firebase dependencies: {}", NameOf(status)),
                     Q4RFunctionLogs::Firebase);

@@ -52,7 +52,8 @@ class FirebaseManager : public Singleton<FirebaseManager> {
   void FetchComplete(const SuiteTask& task);
   // Copies the suite's values into the preferences and into the two classes of remote values.
   void SetValueRemoteConfig();
-  // A fetch of its own, without the copying. `onComplete` runs whatever the outcome.
+  // A fetch of its own, without the copying. `onComplete` runs whatever the outcome; before the suite has
+  // found its dependencies it runs at once, and the suite is left alone.
   void FecthValue(Action onComplete);
   ConfigValue RemoteGetValue(const std::string& key) const { return Suite().RemoteConfig().GetValue(key); }
   void RemoteSetValue(const std::string& key, ConfigValue value);
@@ -98,6 +99,7 @@ class FirebaseManager : public Singleton<FirebaseManager> {
   static BackendSuite& Suite();
   void InitializeAnalytics();
 
+  bool _dependenciesAvailable = false;
   bool _firebaseInitialized = false;
   bool _remoteConfigValuesReceived = false;
 };

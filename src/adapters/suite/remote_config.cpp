@@ -16,6 +16,7 @@ using Games = GameRemoteConfigValues;
 
 constexpr auto kCategory = Q4RFunctionLogs::Firebase;
 constexpr std::chrono::seconds kAlwaysFetch{0};
+constexpr int64_t kShortestTiming = 1;  // seconds
 
 // Passes a value through the preference of its key, which keeps only the low 32 bits of a number.
 class Mirror {
@@ -30,6 +31,16 @@ class Mirror {
   bool Bool(const RemoteKey& key, bool fallback) const {
     DataHelper::SetBool(key(), _config.GetValue(key()).AsBool());
     return DataHelper::GetBool(key(), fallback);
+  }
+
+  // A value below `floor` is refused: the one in use stays, and the preference mirrors it.
+  void AtLeast(const RemoteKey& key, int64_t floor, int64_t& inUse) const {
+    const int64_t fetched = Long(key);
+    if (fetched >= floor) {
+      inUse = fetched;
+    } else {
+      DataHelper::SetLong(key(), inUse);
+    }
   }
 
   std::string String(const RemoteKey& key, const std::string& fallback) const {
@@ -104,7 +115,7 @@ void FirebaseManager::SetValueRemoteConfig() {
 
   // A timing below one second would fire challenges without pause and play timed turns by itself.
   const auto timing = [&mirror](const RemoteKey& key, int64_t& value) {
-    if (const int64_t seconds = mirror.Long(key); seconds >= 1) value = seconds;
+    mirror.AtLeast(key, kShortestTiming, value);
     LogGameValue(key, value);
   };
   timing(Games::key_tictactoe_cooldown_wait_accept_opponent_rematch,
@@ -117,6 +128,7 @@ void FirebaseManager::SetValueRemoteConfig() {
 }
 
 void FirebaseManager::FecthValue(Action onComplete) {
+  if (!_dependenciesAvailable) return CallIfSet(onComplete);
   Suite().RemoteConfig().Fetch(kAlwaysFetch, Guard([onComplete](const SuiteTask& /*task*/) {
                                  SuiteRemoteConfig& config = Suite().RemoteConfig();
                                  if (config.LastFetch().status == FetchInfo::Status::Success)

@@ -6,6 +6,7 @@
 #include "adapters/attribution/attribution_managers.h"
 #include "adapters/social/facebook_manager.h"
 #include "adapters/suite/firebase_manager.h"
+#include "adapters/suite/game_resource_downloads.h"
 #include "app/services/consent_popup.h"
 #include "app/services/rating_popups.h"
 #include "foundation/foundation.h"
@@ -49,6 +50,8 @@ void AddServices() {
   BuildRatingPopups();
 
   ServiceObject("Backend Suite").Add<FirebaseManager>();
+  // After the suite, so that it finds the suite started and asks it for a sign-in.
+  ServiceObject("Resource Downloads").Add<GameResourceDownloads>();
   ServiceObject("Attribution").Add<AppsFlyerManager>();
   ServiceObject("Second Attribution").Add<AdjustManager>();
   ServiceObject("Social Network").Add<FacebookManager>();

@@ -48,11 +48,24 @@ Ref<FxSceneSwitch> FxSceneSwitch::CheckInstance(SwitchType type) {
   return _instance;
 }
 
-FxSceneSwitch& FxSceneSwitch::Begin(SwitchType type) {
+void FxSceneSwitch::Run(SwitchType type, bool hasCompletion, Start start) {
   FxSceneSwitch& overlay = *CheckInstance(type);
+  if (overlay._completionDue) {
+    overlay._waiting.push_back(
+        [type, hasCompletion, start = std::move(start)] { Run(type, hasCompletion, start); });
+    return;
+  }
   overlay._img->StopTweens();
   overlay.SetGroupBlocksPointers(true);
-  return overlay;
+  overlay._completionDue = hasCompletion;
+  start(overlay);
+}
+
+void FxSceneSwitch::Finish(const Action& callbackDone) {
+  _completionDue = false;
+  const std::vector<Action> waiting = std::exchange(_waiting, {});
+  if (callbackDone) callbackDone();
+  for (const Action& next : waiting) next();
 }
 
 Tween FxSceneSwitch::FadeImage(float from, float to) {
@@ -67,30 +80,38 @@ Tween FxSceneSwitch::ScaleOpening(float from, float to) {
 }
 
 void FxSceneSwitch::ShowFadeIn(Action callbackDone) {
-  Begin(SwitchType::Fade).FadeImage(0, 1).OnComplete(std::move(callbackDone));
+  const bool hasCompletion = static_cast<bool>(callbackDone);
+  Run(SwitchType::Fade, hasCompletion, [callbackDone = std::move(callbackDone)](FxSceneSwitch& overlay) {
+    overlay.FadeImage(0, 1).OnComplete([&overlay, callbackDone] { overlay.Finish(callbackDone); });
+  });
 }
 
 void FxSceneSwitch::ShowFadeOut() {
-  FxSceneSwitch& overlay = Begin(SwitchType::Fade);
-  overlay.FadeImage(1, 0)
-      .Delay(kHoldSeconds)
-      .OnStart([&overlay] { overlay.SetGroupBlocksPointers(false); })
-      .OnComplete([&overlay] { overlay.Destroy(); });
+  Run(SwitchType::Fade, false, [](FxSceneSwitch& overlay) {
+    overlay.FadeImage(1, 0)
+        .Delay(kHoldSeconds)
+        .OnStart([&overlay] { overlay.SetGroupBlocksPointers(false); })
+        .OnComplete([&overlay] { overlay.Destroy(); });
+  });
 }
 
 void FxSceneSwitch::ShowCartoonIn(Action callbackDone) {
-  FxSceneSwitch& overlay = Begin(SwitchType::Cartoon);
-  overlay.ScaleOpening(kOpenScale, kClosedScale).OnComplete([&overlay, callbackDone] {
-    if (overlay._black) overlay._black->SetActive(true);
-    if (callbackDone) callbackDone();
+  const bool hasCompletion = static_cast<bool>(callbackDone);
+  Run(SwitchType::Cartoon, hasCompletion, [callbackDone = std::move(callbackDone)](FxSceneSwitch& overlay) {
+    overlay.ScaleOpening(kOpenScale, kClosedScale).OnComplete([&overlay, callbackDone] {
+      if (overlay._black) overlay._black->SetActive(true);
+      overlay.Finish(callbackDone);
+    });
   });
 }
 
 void FxSceneSwitch::ShowCartoonOut(Action callbackDone) {
-  FxSceneSwitch& overlay = Begin(SwitchType::Cartoon);
-  overlay.ScaleOpening(kClosedScale, kOpenScale).OnComplete([&overlay, callbackDone] {
-    overlay.Destroy();
-    if (callbackDone) callbackDone();
+  const bool hasCompletion = static_cast<bool>(callbackDone);
+  Run(SwitchType::Cartoon, hasCompletion, [callbackDone = std::move(callbackDone)](FxSceneSwitch& overlay) {
+    overlay.ScaleOpening(kClosedScale, kOpenScale).OnComplete([&overlay, callbackDone] {
+      overlay.Destroy();
+      overlay.Finish(callbackDone);
+    });
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/image.h"
 #include "platform/per_run.h"
 
@@ -9,6 +12,9 @@ enum class SwitchType { None = 0, Fade = 1, Cartoon = 2 };
 
 // The black overlay between scenes, on the FX canvas. It takes all pointers while it hides the screen, and
 // runs in real time, so a game that pauses itself cannot leave the screen black.
+//
+// A transition asked for while another runs takes over from it, unless the running one still has a
+// completion to call (a scene change waits on it): then the new one follows when that one is done.
 class FxSceneSwitch : public Component {
  public:
   // `black` is the cartoon transition's plain cover; the fade has none.
@@ -25,8 +31,12 @@ class FxSceneSwitch : public Component {
   static Ref<FxSceneSwitch> CheckInstance(SwitchType type);
 
  private:
-  // The overlay, with whatever transition it was in called off.
-  static FxSceneSwitch& Begin(SwitchType type);
+  using Start = std::function<void(FxSceneSwitch&)>;
+
+  // Calls `start` on the overlay, at once or after the transition whose completion is due.
+  static void Run(SwitchType type, bool hasCompletion, Start start);
+  // Ends the transition under way: runs its completion, if any, then starts those that waited for it.
+  void Finish(const Action& callbackDone);
   Tween FadeImage(float from, float to);
   Tween ScaleOpening(float from, float to);
 
@@ -35,6 +45,8 @@ class FxSceneSwitch : public Component {
 
   Ref<Image> _img;
   Ref<Object> _black;
+  bool _completionDue = false;
+  std::vector<Action> _waiting;
 };
 
 }  // namespace qm
