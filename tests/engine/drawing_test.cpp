@@ -71,18 +71,25 @@ int Uneven(const Bitmap& shot, Vec2i from, Vec2i step, int count) {
 TEST_F(DrawingTest, SlicedPicturesShowNoSeamsOnTheSoftwareRenderer) {
   const SoftwareRenderer software;
   constexpr float kRadius = 40;
-  // Edges on fractions of a pixel (a canvas unit is half of one), where the slices meet inside pixels.
-  for (const Vec2 place : {Vec2(0, 0), Vec2(0.7f, 1.3f), Vec2(-1.5f, 0.9f), Vec2(1.1f, -0.5f)}) {
-    app.Open([place] {
+  // Edges on fractions of a pixel (a canvas unit is half of one), where the slices meet inside pixels; one
+  // the other way round.
+  const std::pair<Vec2, float> cases[] = {
+      {{0, 0}, 1}, {{0.7f, 1.3f}, 1}, {{-1.5f, 0.9f}, 1}, {{1.1f, -0.5f}, -1}};
+  for (const auto& [place, facing] : cases) {
+    app.Open([place, facing] {
       Camera::SetBackground(kBlue);
       Canvas::Create("Canvas")
           .Child("Panel", Place::Center(place, Vec2(701.3f, 403.7f) + place))
-          .Add<Image>(Picture::RoundedRect(kRadius), Color::White(0.6f));
+          .Add<Image>(Picture::RoundedRect(kRadius), Color::White(0.6f))
+          .SetScale({facing, 1});
     });
     const Bitmap shot = app->Screenshot();
     const Rect rect = Driver::Get("Panel").WorldRect();
-    const Vec2i corner(Driver::ToPixel(rect.At({0, 1})));
-    const Vec2i size = Vec2i(Driver::ToPixel(rect.At({1, 0}))) - corner;
+    const Vec2 a = Driver::ToPixel(rect.min);
+    const Vec2 b = Driver::ToPixel(rect.max);
+    const Vec2i corner(glm::min(a, b));
+    const Vec2i size = Vec2i(glm::max(a, b)) - corner;
+    ASSERT_GT(size.x, 300);
     const Vec2i middle = corner + size / 2;
     // Past the soft edge, and across the straight sides' slices.
     constexpr int inset = 3;
