@@ -1,3 +1,5 @@
+#include <SDL2/SDL_hints.h>
+
 #include "gallery_scene.h"
 #include "platform/log.h"
 #include "support/app_test.h"
@@ -46,6 +48,53 @@ TEST_F(DrawingTest, EdgesAreAPixelWideAtAnyResolution) {
     for (int x = 0; x < width; ++x)
       blurred += shot.At(x, width / 3).r > 0.1f && shot.At(x, width / 3).r < 0.9f;
     EXPECT_THAT(blurred, testing::AllOf(testing::Ge(1), testing::Le(4))) << width;
+  }
+}
+
+// Runs that start while it lives draw with SDL's software renderer.
+class SoftwareRenderer {
+ public:
+  SoftwareRenderer() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); }
+  ~SoftwareRenderer() { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+  SoftwareRenderer(const SoftwareRenderer&) = delete;
+  SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+};
+
+// How many pixels along the line from `from`, `step` at a time, differ from the first.
+int Uneven(const Bitmap& shot, Vec2i from, Vec2i step, int count) {
+  const std::string first = shot.At(from.x, from.y).Hex();
+  int uneven = 0;
+  for (Vec2i pixel = from; count-- > 0; pixel += step) uneven += shot.At(pixel.x, pixel.y).Hex() != first;
+  return uneven;
+}
+
+TEST_F(DrawingTest, SlicedPicturesShowNoSeamsOnTheSoftwareRenderer) {
+  const SoftwareRenderer software;
+  constexpr float kRadius = 40;
+  // Edges on fractions of a pixel (a canvas unit is half of one), where the slices meet inside pixels; one
+  // the other way round.
+  const std::pair<Vec2, float> cases[] = {
+      {{0, 0}, 1}, {{0.7f, 1.3f}, 1}, {{-1.5f, 0.9f}, 1}, {{1.1f, -0.5f}, -1}};
+  for (const auto& [place, facing] : cases) {
+    app.Open([place, facing] {
+      Camera::SetBackground(kBlue);
+      Canvas::Create("Canvas")
+          .Child("Panel", Place::Center(place, Vec2(701.3f, 403.7f) + place))
+          .Add<Image>(Picture::RoundedRect(kRadius), Color::White(0.6f))
+          .SetScale({facing, 1});
+    });
+    const Bitmap shot = app->Screenshot();
+    const Rect rect = Driver::Get("Panel").WorldRect();
+    const Vec2 a = Driver::ToPixel(rect.min);
+    const Vec2 b = Driver::ToPixel(rect.max);
+    const Vec2i corner(glm::min(a, b));
+    const Vec2i size = Vec2i(glm::max(a, b)) - corner;
+    ASSERT_GT(size.x, 300);
+    const Vec2i middle = corner + size / 2;
+    // Past the soft edge, and across the straight sides' slices.
+    constexpr int inset = 3;
+    EXPECT_EQ(Uneven(shot, {corner.x + inset, middle.y}, {1, 0}, size.x - 2 * inset), 0) << place.x;
+    EXPECT_EQ(Uneven(shot, {middle.x, corner.y + inset}, {0, 1}, size.y - 2 * inset), 0) << place.y;
   }
 }
 

@@ -177,6 +177,8 @@ Bitmap Driver::Screenshot() {
   return Display::RenderToBitmap(_run->list);
 }
 
+const DrawList& Driver::Drawn() const { return _run->list; }
+
 void Driver::SaveScreenshot(const std::filesystem::path& file) {
   std::ofstream stream(file, std::ios::binary);
   stream << Screenshot().EncodePng() << std::flush;

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
+#include "engine/render/draw_list.h"
 
 namespace qm {
 
@@ -89,6 +90,8 @@ class Driver {
   static bool ShowsText(std::string_view text);
   static nlohmann::ordered_json Tree();
   Bitmap Screenshot();
+  // What the last frame, or screenshot, drew.
+  const DrawList& Drawn() const;
   void SaveScreenshot(const std::filesystem::path& file);
 
  private:
