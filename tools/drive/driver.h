@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
+#include "engine/render/draw_list.h"
 
 namespace qm {
 
@@ -88,6 +89,8 @@ class Driver {
   // Whether some active Text is exactly this.
   static bool ShowsText(std::string_view text);
   static nlohmann::ordered_json Tree();
+  // What the last frame drew, as the window would be handed it.
+  const DrawList& LastFrame() const;
   Bitmap Screenshot();
   void SaveScreenshot(const std::filesystem::path& file);
 
