@@ -106,24 +106,37 @@ int WindowTarget::QueryAge() const {
   return surface && _gl.eglQuerySurface(_gl.display, surface, kEglBufferAge, &age) ? age : 0;
 }
 
+Vec2i WindowTarget::OutputSize() const {
+  Vec2i output(1);
+  SDL_GetRendererOutputSize(_renderer, &output.x, &output.y);
+  return output;
+}
+
 int WindowTarget::Age() {
   if (_way == Way::Unknown) Choose();
   switch (_way) {
     case Way::SwapWithAge: return QueryAge();
-    // The back buffer, or the surface, is never exchanged for another.
+    // The back buffer, or the surface, is never exchanged for another, until the window changes its size.
     case Way::CopyPart:
-    case Way::SurfaceRects: return _shownOnce ? 1 : 0;
+    case Way::SurfaceRects: return _shownSize == OutputSize() ? 1 : 0;
     default: return 0;
   }
 }
 
+// A driver that is never asked to swap takes no notice of the window's new size, and goes on drawing into a
+// buffer of the old one. Swapping once shows the old frame for a moment and brings the buffer to the new
+// size.
+void WindowTarget::Begin() {
+  if (_way == Way::CopyPart && _shownSize != Vec2i(0) && _shownSize != OutputSize())
+    SDL_GL_SwapWindow(_window);
+}
+
 void WindowTarget::Show(const PixelRegion& changed, const Rect& viewport) {
-  _shownOnce = true;
+  const Vec2i output = OutputSize();
+  _shownSize = output;
   if (_way != Way::CopyPart && _way != Way::SurfaceRects) return SDL_RenderPresent(_renderer);
 
   SDL_RenderFlush(_renderer);
-  Vec2i output(1);
-  SDL_GetRendererOutputSize(_renderer, &output.x, &output.y);
   // A frame drawn whole has drawn the bars beside the viewport too.
   std::vector<SDL_Rect> rects;
   if (changed.IsAll()) {

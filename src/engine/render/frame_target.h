@@ -35,6 +35,7 @@ class WindowTarget : public FrameTarget {
 
   int Age() override;
   bool DrawsParts() const override { return _way != Way::SurfaceRects; }
+  void Begin() override;
   void Show(const PixelRegion& changed, const Rect& viewport) override;
 
  private:
@@ -54,12 +55,14 @@ class WindowTarget : public FrameTarget {
   void ChooseGlx();
   void ChooseEgl();
   int QueryAge() const;
+  Vec2i OutputSize() const;
 
   SDL_Window* _window;
   SDL_Renderer* _renderer;
   Way _way = Way::Unknown;
   Gl _gl;
-  bool _shownOnce = false;
+  // Of the buffer when it was last shown; none before the first frame.
+  Vec2i _shownSize{0};
 };
 
 }  // namespace qm
