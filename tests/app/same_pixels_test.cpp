@@ -8,7 +8,7 @@
 namespace qm {
 namespace {
 
-constexpr Vec2i kSize{360, 640};
+constexpr Vec2i kSize{270, 480};
 // The viewport lies between bars, as in a window of another shape.
 constexpr Vec2i kBars{5, 3};
 constexpr int kAges[] = {1, 2, 3};
