@@ -73,6 +73,9 @@ class Display::Backend {
         renderer(SDL_CreateRenderer(window.get(), -1, rendererFlags)),
         textures(renderer.get()) {
     if (!renderer) Fail("the window cannot be drawn in");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    copiesRectangles = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
 
   // Rasterising a captured picture draws in its turn, so all of it is done before a frame is begun. A picture
@@ -102,9 +105,11 @@ class Display::Backend {
     SDL_RenderClear(renderer.get());
   }
 
-  // Into the viewport, inside `region`; outside it the target keeps what it has.
+  // Into the viewport, inside `changed` or more; outside it the target keeps what it has.
   void DrawFrame(const DrawList& list, const std::vector<SDL_Texture*>& prepared, const Rect& viewport,
-                 const PixelRegion& region) {
+                 const PixelRegion& changed) {
+    PixelRegion region = changed;
+    if (copiesRectangles) CoverWholeCopies(list, region);
     SDL_Renderer* target = renderer.get();
     const SDL_Rect place = ToSdl(viewport);
     SDL_RenderSetViewport(target, &place);
@@ -161,6 +166,8 @@ class Display::Backend {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   TextureCache textures;
+  // SDL's software renderer draws an upright rectangle of a picture as a scaled copy.
+  bool copiesRectangles = false;
   // How many draws are under way, one inside the other.
   int depth = 0;
 
@@ -200,7 +207,7 @@ class Display::Frames {
     const auto prepared = backend.Prepare(list, &damage);
     const PixelRegion changed = _history.ToDraw(damage, target.Age());
     target.Begin();
-    backend.DrawFrame(list, prepared, viewport, target.DrawsParts() ? changed : PixelRegion::All(list.size));
+    backend.DrawFrame(list, prepared, viewport, changed);
     target.Show(changed, viewport);
     FlushOpenGl();
     _history.Presented(damage);
@@ -231,11 +238,6 @@ class BufferRing::Buffers : public FrameTarget {
   }
 
   int Age() override { return _drawn[Next()] ? static_cast<int>(_targets.size()) : 0; }
-  bool DrawsParts() const override {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(_renderer, &info);
-    return !(info.flags & SDL_RENDERER_SOFTWARE);
-  }
   void Begin() override { SDL_SetRenderTarget(_renderer, _targets[Next()].get()); }
 
   void Show(const PixelRegion& /*changed*/, const Rect& /*viewport*/) override {

@@ -15,10 +15,6 @@ class FrameTarget {
   // Asked before a frame is drawn: how many presents ago the frame that the buffer now holds was presented,
   // 1 for the last one; 0 when that is not known, and the whole frame must be drawn.
   virtual int Age() = 0;
-  // Whether drawing a part of a frame, clipped, gives the pixels that drawing all of it gives there. SDL's
-  // software renderer draws an upright rectangle of a picture as a scaled copy, whose clipped part samples
-  // the picture a pixel off, so it draws whole frames and presents only what changed.
-  virtual bool DrawsParts() const { return true; }
   // Makes it what the renderer draws into.
   virtual void Begin() {}
   // Shows the frame; only `changed`, in the viewport's pixels, differs from the buffer's last frame.
@@ -34,7 +30,6 @@ class WindowTarget : public FrameTarget {
   WindowTarget(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
 
   int Age() override;
-  bool DrawsParts() const override { return _way != Way::SurfaceRects; }
   void Begin() override;
   void Show(const PixelRegion& changed, const Rect& viewport) override;
 
