@@ -13,6 +13,8 @@ namespace qm {
 class PixelRegion {
  public:
   PixelRegion() = default;
+  // Nothing of a frame of that size.
+  explicit PixelRegion(Vec2i size) : _size(size) {}
   static PixelRegion All(Vec2i size);
 
   // Clipped to the frame; pixels that it only touches are included.
@@ -26,7 +28,6 @@ class PixelRegion {
   const std::vector<Rect>& Rects() const { return _rects; }
 
  private:
-  explicit PixelRegion(Vec2i size) : _size(size) {}
   friend PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
   friend void CoverWholeCopies(const DrawList& list, PixelRegion& region);
 
