@@ -55,6 +55,8 @@ void WindowTarget::Choose() {
     _way = Way::Unknown;
     return;
   }
+  // What the first frames went through says nothing of the way chosen now.
+  _shownSize = Vec2i(0);
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "x11" && name == "opengl" && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
     ChooseGlx();
