@@ -172,6 +172,8 @@ nlohmann::ordered_json Driver::Tree() {
   return {{"scene", Stage::SceneName()}, {"objects", std::move(objects)}};
 }
 
+const DrawList& Driver::LastFrame() const { return _run->list; }
+
 Bitmap Driver::Screenshot() {
   _run->engine.Draw(_run->list, Screen::Size());
   return Display::RenderToBitmap(_run->list);

@@ -89,6 +89,8 @@ class Driver {
   // Whether some active Text is exactly this.
   static bool ShowsText(std::string_view text);
   static nlohmann::ordered_json Tree();
+  // What the last frame drew, as the window would be handed it.
+  const DrawList& LastFrame() const;
   Bitmap Screenshot();
   // What the last frame, or screenshot, drew.
   const DrawList& Drawn() const;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/frame_target.h"
 #include "engine/render/texture_cache.h"
 #include "platform/device.h"
 #include "platform/per_run.h"
@@ -51,6 +52,18 @@ SDL_Rect ToSdl(const Rect& rect) {
   return {min.x, min.y, size.x, size.y};
 }
 
+int Vertices(const DrawList& list, size_t batch) {
+  const bool last = batch + 1 == list.batches.size();
+  return (last ? static_cast<int>(list.vertices.size()) : list.batches[batch + 1].firstVertex) -
+         list.batches[batch].firstVertex;
+}
+
+int Indices(const DrawList& list, size_t batch) {
+  const bool last = batch + 1 == list.batches.size();
+  return (last ? static_cast<int>(list.indices.size()) : list.batches[batch + 1].firstIndex) -
+         list.batches[batch].firstIndex;
+}
+
 }  // namespace
 
 class Display::Backend {
@@ -60,14 +73,25 @@ class Display::Backend {
         renderer(SDL_CreateRenderer(window.get(), -1, rendererFlags)),
         textures(renderer.get()) {
     if (!renderer) Fail("the window cannot be drawn in");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    copiesRectangles = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
 
-  // Rasterising a captured picture draws in its turn, so all of it is done before a frame is begun.
-  std::vector<SDL_Texture*> Prepare(const DrawList& list) {
+  // Rasterising a captured picture draws in its turn, so all of it is done before a frame is begun. A picture
+  // rasterised just now may not look as it did, so its batch adds to `damage`.
+  std::vector<SDL_Texture*> Prepare(const DrawList& list, PixelRegion* damage = nullptr) {
     std::vector<SDL_Texture*> prepared;
     prepared.reserve(list.batches.size());
-    for (const auto& batch : list.batches)
-      prepared.push_back(batch.raster.source ? textures.Get(batch.raster) : nullptr);
+    std::vector<Rect> bounds;
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const RasterKey& raster = list.batches[i].raster;
+      bool made = false;
+      prepared.push_back(raster.source ? textures.Get(raster, &made) : nullptr);
+      if (!made || !damage || damage->IsAll()) continue;
+      if (bounds.empty()) bounds = BatchBounds(list);
+      damage->Add(bounds[i]);
+    }
     return prepared;
   }
 
@@ -81,35 +105,79 @@ class Display::Backend {
     SDL_RenderClear(renderer.get());
   }
 
-  void Draw(const DrawList& list, const std::vector<SDL_Texture*>& prepared) {
+  // Into the viewport, inside `changed` or more; outside it the target keeps what it has.
+  void DrawFrame(const DrawList& list, const std::vector<SDL_Texture*>& prepared, const Rect& viewport,
+                 const PixelRegion& changed) {
+    PixelRegion region = changed;
+    if (copiesRectangles) CoverWholeCopies(list, region);
+    SDL_Renderer* target = renderer.get();
+    const SDL_Rect place = ToSdl(viewport);
+    SDL_RenderSetViewport(target, &place);
+    if (region.IsAll()) {
+      // Clearing ignores the viewport, so where there are bars beside it the background takes a second coat.
+      const bool letterboxed = viewport.min != Vec2(0);
+      Clear(letterboxed ? Color::Black() : list.background);
+      if (letterboxed) FillBackground(list, nullptr);
+      return Draw(list, prepared);
+    }
+    for (const Rect& rect : region.Rects()) {
+      const SDL_Rect part = ToSdl(rect);
+      FillBackground(list, &part);
+    }
+    Draw(list, prepared, &region);
+  }
+
+  // Inside `region` alone when there is one; its rectangles never overlap, so each pixel is drawn once.
+  void Draw(const DrawList& list, const std::vector<SDL_Texture*>& prepared,
+            const PixelRegion* region = nullptr) {
+    const std::vector<Rect> bounds = region ? BatchBounds(list) : std::vector<Rect>();
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const DrawList::Batch& batch = list.batches[i];
-      const bool last = i + 1 == list.batches.size();
-      const int vertices = (last ? static_cast<int>(list.vertices.size()) : list.batches[i + 1].firstVertex) -
-                           batch.firstVertex;
-      const int indices =
-          (last ? static_cast<int>(list.indices.size()) : list.batches[i + 1].firstIndex) - batch.firstIndex;
+      const int indices = Indices(list, i);
       if (indices == 0 || (batch.raster.source && !prepared[i])) continue;
 
       const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
       prepared[i] ? SDL_SetTextureBlendMode(prepared[i], blend)
                   : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
-      const SDL_Rect clip = ToSdl(batch.clip);
-      SDL_RenderSetClipRect(renderer.get(), &clip);
-      SDL_RenderGeometry(renderer.get(), prepared[i],
-                         reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]), vertices,
-                         &list.indices[batch.firstIndex], indices);
+      const auto draw = [&](const Rect& clipRect) {
+        const SDL_Rect clip = ToSdl(clipRect);
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        SDL_RenderGeometry(renderer.get(), prepared[i],
+                           reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+                           Vertices(list, i), &list.indices[batch.firstIndex], indices);
+      };
+      if (!region) {
+        draw(batch.clip);
+        continue;
+      }
+      for (const Rect& rect : region->Rects()) {
+        if (bounds[i].Overlaps(rect)) draw(batch.clip.Intersection(rect));
+      }
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+  }
+
+  Vec2i OutputSize() const {
+    Vec2i pixels(1);
+    SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
+    return pixels;
   }
 
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   TextureCache textures;
+  // SDL's software renderer draws an upright rectangle of a picture as a scaled copy.
+  bool copiesRectangles = false;
   // How many draws are under way, one inside the other.
   int depth = 0;
 
  private:
+  void FillBackground(const DrawList& list, const SDL_Rect* part) {
+    UseColor(list.background);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer.get(), part);
+  }
+
   static SDL_Window* OpenWindow(const std::string& title, Vec2i size, Uint32 flags) {
     StartVideo();
     // Asking for OpenGL at once spares SDL making the window twice; without it the software renderer serves.
@@ -121,6 +189,94 @@ class Display::Backend {
     Fail("the window cannot be opened");
   }
 };
+
+// What was presented last, and what has changed in the frames before it, which decides how much of the next
+// frame must be drawn into a buffer of a given age.
+class Display::Frames {
+ public:
+  bool Present(Backend& backend, FrameTarget& target, DrawList& list, const Rect& viewport, bool whole) {
+    whole = whole || viewport != _viewport;
+    PixelRegion damage = PixelRegion::All(list.size);
+    if (drawWhole) {
+      if (!whole && list == _shown) return false;
+    } else if (!whole) {
+      damage = DamageBetween(_shown, list);
+      if (damage.Empty()) return false;
+    }
+    ++backend.depth;
+    const auto prepared = backend.Prepare(list, &damage);
+    const PixelRegion changed = _history.ToDraw(damage, target.Age());
+    target.Begin();
+    backend.DrawFrame(list, prepared, viewport, changed);
+    target.Show(changed, viewport);
+    FlushOpenGl();
+    _history.Presented(damage);
+    _viewport = viewport;
+    std::swap(list, _shown);
+    if (--backend.depth == 0) backend.textures.EndFrame(_shown.size);
+    return true;
+  }
+
+  bool drawWhole = false;
+
+ private:
+  DrawList _shown;
+  DamageHistory _history;
+  Rect _viewport;
+};
+
+// Its buffers are render targets, and it reads back what it presents.
+class BufferRing::Buffers : public FrameTarget {
+ public:
+  Buffers(SDL_Renderer* renderer, Vec2i size, int count) : _renderer(renderer) {
+    for (int i = 0; i < count; ++i) {
+      _targets.emplace_back(
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+      if (!_targets.back()) Fail("a buffer cannot be made");
+    }
+    _drawn.assign(_targets.size(), false);
+  }
+
+  int Age() override { return _drawn[Next()] ? static_cast<int>(_targets.size()) : 0; }
+  void Begin() override { SDL_SetRenderTarget(_renderer, _targets[Next()].get()); }
+
+  void Show(const PixelRegion& /*changed*/, const Rect& /*viewport*/) override {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(_targets[Next()].get(), nullptr, nullptr, &width, &height);
+    shown = Bitmap(width, height);
+    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.rgba.data(), 4 * width);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _drawn[Next()] = true;
+    ++_presents;
+  }
+
+  Bitmap shown;
+
+ private:
+  size_t Next() const { return _presents % _targets.size(); }
+
+  SDL_Renderer* _renderer;
+  std::vector<Texture> _targets;
+  std::vector<bool> _drawn;
+  size_t _presents = 0;
+};
+
+BufferRing::BufferRing(Vec2i size, int count, Vec2i bars)
+    : _viewport{Vec2(bars), Vec2(bars + size)},
+      _buffers(std::make_unique<Buffers>(Display::Hidden()._backend->renderer.get(), size + 2 * bars, count)),
+      _frames(std::make_unique<Display::Frames>()) {}
+
+BufferRing::BufferRing(BufferRing&&) noexcept = default;
+BufferRing& BufferRing::operator=(BufferRing&&) noexcept = default;
+BufferRing::~BufferRing() = default;
+
+void BufferRing::DrawWhole(bool always) { _frames->drawWhole = always; }
+
+std::optional<Bitmap> BufferRing::Present(DrawList& list, bool whole) {
+  if (!_frames->Present(*Display::Current()._backend, *_buffers, list, _viewport, whole)) return std::nullopt;
+  return std::move(_buffers->shown);
+}
 
 Vec2i Display::LargestPortrait() {
   // Room for a title bar, which is not known before the window is there.
@@ -134,6 +290,8 @@ Vec2i Display::LargestPortrait() {
 Display::Display(const std::string& title, Vec2i size, const Picture& icon)
     : _backend(std::make_unique<Backend>(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                                          SDL_RENDERER_PRESENTVSYNC)),
+      _target(std::make_unique<WindowTarget>(Window(), _backend->renderer.get())),
+      _frames(std::make_unique<Frames>()),
       _onScreen(true) {
   constexpr float kIconPixels = 128;
   if (!icon) return;
@@ -149,6 +307,7 @@ Display::Display(Offscreen /*tag*/) {
 }
 
 Display::~Display() {
+  _target.reset();
   _backend.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -158,9 +317,7 @@ bool Display::IsOnScreen() { return Exists() && Current()._onScreen; }
 SDL_Window* Display::Window() const { return _backend->window.get(); }
 
 Rect Display::Viewport(float aspect) const {
-  Vec2i pixels(1);
-  SDL_GetRendererOutputSize(_backend->renderer.get(), &pixels.x, &pixels.y);
-  const Vec2 window(pixels);
+  const Vec2 window(_backend->OutputSize());
   const Vec2 size = glm::max(glm::round(Vec2(aspect, 1) * std::min(window.y, window.x / aspect)), 1.0f);
   const Vec2 corner = glm::floor((window - size) / 2.0f);
   return {corner, corner + size};
@@ -174,29 +331,19 @@ float Display::PixelDensity() const {
   return static_cast<float>(pixels) / static_cast<float>(std::max(units, 1));
 }
 
-void Display::Present(const DrawList& list, const Rect& viewport) {
-  SDL_Renderer* renderer = _backend->renderer.get();
-  ++_backend->depth;
-  const auto prepared = _backend->Prepare(list);
-  const SDL_Rect place = ToSdl(viewport);
-  SDL_RenderSetViewport(renderer, &place);
-  // Clearing ignores the viewport, so where there are bars beside it the background takes a second coat.
-  const bool letterboxed = viewport.min != Vec2(0);
-  _backend->Clear(letterboxed ? Color::Black() : list.background);
-  if (letterboxed) {
-    _backend->UseColor(list.background);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, nullptr);
-  }
-  _backend->Draw(list, prepared);
-  SDL_RenderPresent(renderer);
-  FlushOpenGl();
-  if (--_backend->depth == 0) _backend->textures.EndFrame(list.size);
+bool Display::Present(DrawList& list, const Rect& viewport, bool whole) {
+  return _frames->Present(*_backend, *_target, list, viewport, whole);
+}
+
+void Display::DrawWhole(bool always) { _frames->drawWhole = always; }
+
+Display& Display::Hidden() {
+  if (!Exists()) offscreen = std::make_unique<Display>(Offscreen{});
+  return Current();
 }
 
 Bitmap Display::RenderToBitmap(const DrawList& list) {
-  if (!Exists()) offscreen = std::make_unique<Display>(Offscreen{});
-  Backend& backend = *Current()._backend;
+  Backend& backend = *Hidden()._backend;
   SDL_Renderer* renderer = backend.renderer.get();
   ++backend.depth;
   const auto prepared = backend.Prepare(list);

@@ -52,8 +52,9 @@ TextureCache::Entry TextureCache::Make(const RasterKey& key) {
   return {std::move(texture), bitmap.rgba.size() + kOverheadBytes};
 }
 
-SDL_Texture* TextureCache::Get(const RasterKey& key) {
+SDL_Texture* TextureCache::Get(const RasterKey& key, bool* made) {
   auto found = _entries.find(key);
+  if (made) *made = found == _entries.end();
   if (found == _entries.end()) {
     found = _entries.emplace(key, Make(key)).first;
     _bytes += found->second.bytes;

@@ -14,8 +14,8 @@ class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-  // Valid until EndFrame. Null when the renderer refuses it.
-  SDL_Texture* Get(const RasterKey& key);
+  // Valid until EndFrame. Null when the renderer refuses it. `made` tells whether it was rasterised just now.
+  SDL_Texture* Get(const RasterKey& key, bool* made = nullptr);
   void EndFrame(Vec2i screenPixels);
   void Clear();
 

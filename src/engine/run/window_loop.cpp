@@ -25,11 +25,16 @@ constexpr float kLongestFrameSeconds = 0.1f;
 // polls a thousand times a second with some drivers and whenever a joystick is open.
 constexpr std::chrono::milliseconds kPausedWake{100};
 constexpr int kMouseFinger = 0;
+// Set to 1, every frame that is presented is drawn whole, as a measure of what drawing only the damage saves.
+constexpr const char* kDrawWholeVariable = "QUILLMARSH_FULL_REDRAW";
 
 class WindowLoop {
  public:
   WindowLoop(const WindowOptions& options, Vec2i size)
-      : _display(options.title, size, options.icon), _engine({.screenSize = size, .audible = true}) {}
+      : _display(options.title, size, options.icon), _engine({.screenSize = size, .audible = true}) {
+    const char* whole = SDL_getenv(kDrawWholeVariable);
+    _display.DrawWhole(whole && std::string_view(whole) == "1");
+  }
 
   void Run(const Action& start) {
     SDL_StopTextInput();
@@ -61,9 +66,7 @@ class WindowLoop {
   void Draw() {
     const Rect viewport = _display.Viewport(Screen::Aspect());
     _engine.Draw(_next, viewport.Size());
-    if (!std::exchange(_mustDraw, false) && _next == _shown) return;
-    _display.Present(_next, viewport);
-    std::swap(_next, _shown);
+    _display.Present(_next, viewport, std::exchange(_mustDraw, false));
   }
 
   // From the window's units, counted from its top left.
@@ -94,6 +97,7 @@ class WindowLoop {
         _display.ForgetTextures();
         _mustDraw = true;
         return;
+      case SDL_RENDER_TARGETS_RESET: _mustDraw = true; return;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
@@ -154,7 +158,7 @@ class WindowLoop {
   Display _display;
   Engine _engine;
   DrawList _next;
-  DrawList _shown;
+  // Set by anything that may have spoilt the pixels in the window's buffers.
   bool _mustDraw = true;
   std::array<std::optional<SDL_FingerID>, 10> _fingers;
 };

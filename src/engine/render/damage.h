@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace qm {
+
+// A part of a frame, in whole pixels from the top left: a few rectangles that never overlap, so that drawing
+// a batch into each of them draws every pixel once. Many small rectangles are merged into fewer larger ones,
+// since each costs a pass, and a region that covers most of the frame becomes all of it.
+class PixelRegion {
+ public:
+  PixelRegion() = default;
+  // Nothing of a frame of that size.
+  explicit PixelRegion(Vec2i size) : _size(size) {}
+  static PixelRegion All(Vec2i size);
+
+  // Clipped to the frame; pixels that it only touches are included.
+  void Add(const Rect& rect);
+  void Add(const PixelRegion& other);
+
+  bool Empty() const { return !_all && _rects.empty(); }
+  bool IsAll() const { return _all; }
+  Vec2i Size() const { return _size; }
+  // All of the frame as one rectangle when IsAll.
+  const std::vector<Rect>& Rects() const { return _rects; }
+
+ private:
+  friend PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
+  friend void CoverWholeCopies(const DrawList& list, PixelRegion& region);
+
+  void Insert(Rect rect);
+  void BecomeAll();
+
+  Vec2i _size{0};
+  std::vector<Rect> _rects;
+  bool _all = false;
+};
+
+// The pixels that may differ between two frames: the bounds of every batch that one has and the other not,
+// and of the triangles that differ inside a batch that both have. Outside them both frames draw the same
+// triangles in the same order. Frames of another size or background differ everywhere.
+PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
+
+// The bounds of each batch's triangles, within its clip; an empty rectangle for one that draws nothing.
+std::vector<Rect> BatchBounds(const DrawList& list);
+
+// Grows the region until it cuts through no upright rectangle of a picture in one colour. SDL's software
+// renderer draws such a rectangle as a scaled copy, and a clipped copy samples the picture a pixel off.
+void CoverWholeCopies(const DrawList& list, PixelRegion& region);
+
+// What has changed in the frames presented lately, so that a buffer that still holds an older frame can be
+// brought up to date by drawing only that.
+class DamageHistory {
+ public:
+  // The oldest buffer that can be mended; an older one is drawn whole.
+  static constexpr int kLongest = 4;
+
+  // After presenting a frame that differed from the one before by `damage`.
+  void Presented(const PixelRegion& damage);
+  // After a frame drawn whole for a reason of its own, which leaves no older buffer worth mending.
+  void Forget() { _frames.clear(); }
+  // What to draw of a frame whose own damage is `damage` into a buffer that holds the frame presented `age`
+  // presents ago, or all of it; 0 is a buffer whose content is unknown.
+  PixelRegion ToDraw(const PixelRegion& damage, int age) const;
+
+ private:
+  std::deque<PixelRegion> _frames;
+};
+
+}  // namespace qm

@@ -1,0 +1,158 @@
+#include "engine/render/frame_target.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace qm {
+namespace {
+
+// From the window systems' headers, which the app does not otherwise need.
+constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxBackBufferAge = 0x20F4;
+constexpr int kEglExtensions = 0x3055;
+constexpr int kEglDraw = 0x3059;
+constexpr int kEglBufferAge = 0x313D;
+
+template <class Function>
+Function Resolve(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// Whether a list of extension names, separated by spaces, holds this one.
+bool Lists(const char* extensions, std::string_view name) {
+  for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == name) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
+SDL_Rect ToSdl(const Rect& rect, Vec2 offset) {
+  const Vec2i min(rect.min + offset);
+  const Vec2i size(rect.Size());
+  return {min.x, min.y, size.x, size.y};
+}
+
+}  // namespace
+
+// Names of GLX's or EGL's own functions resolve to a stub under the other one, which must not be called, so
+// which of the two SDL uses is told by the video driver.
+void WindowTarget::Choose() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_renderer, &info);
+  const std::string_view name = info.name ? info.name : "";
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    _way = Way::SurfaceRects;
+    return;
+  }
+  _way = Way::Swap;
+  if (!name.starts_with("opengl")) return;
+  // The context is made current by the first drawing; until then, ask again at the next frame.
+  if (!SDL_GL_GetCurrentContext() || SDL_GL_GetCurrentWindow() != _window) {
+    _way = Way::Unknown;
+    return;
+  }
+  // What the first frames went through says nothing of the way chosen now.
+  _shownSize = Vec2i(0);
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "x11" && name == "opengl" && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    ChooseGlx();
+  } else if (driver == "wayland" || driver == "x11" || driver == "kmsdrm") {
+    ChooseEgl();
+  }
+}
+
+void WindowTarget::ChooseGlx() {
+  const auto display = Resolve<void* (*)()>("glXGetCurrentDisplay");
+  const auto context = Resolve<void* (*)()>("glXGetCurrentContext");
+  const auto queryContext = Resolve<int (*)(void*, void*, int, int*)>("glXQueryContext");
+  const auto extensions = Resolve<const char* (*)(void*, int)>("glXQueryExtensionsString");
+  _gl.glxDrawable = Resolve<unsigned long (*)()>("glXGetCurrentDrawable");
+  if (!display || !context || !queryContext || !extensions || !_gl.glxDrawable) return;
+  _gl.display = display();
+  int screen = 0;
+  if (!_gl.display || !context() || queryContext(_gl.display, context(), kGlxScreen, &screen) != 0) return;
+  // What both the library and the server offer; the library alone may list more than works.
+  const char* offered = extensions(_gl.display, screen);
+  if (Lists(offered, "GLX_EXT_buffer_age")) {
+    _gl.glxQueryDrawable = Resolve<decltype(_gl.glxQueryDrawable)>("glXQueryDrawable");
+    if (_gl.glxQueryDrawable) _way = Way::SwapWithAge;
+  } else if (Lists(offered, "GLX_MESA_copy_sub_buffer")) {
+    _gl.glxCopySubBuffer = Resolve<decltype(_gl.glxCopySubBuffer)>("glXCopySubBufferMESA");
+    if (_gl.glxCopySubBuffer) _way = Way::CopyPart;
+  }
+}
+
+void WindowTarget::ChooseEgl() {
+  const auto display = Resolve<void* (*)()>("eglGetCurrentDisplay");
+  const auto extensions = Resolve<const char* (*)(void*, int)>("eglQueryString");
+  _gl.eglSurface = Resolve<decltype(_gl.eglSurface)>("eglGetCurrentSurface");
+  _gl.eglQuerySurface = Resolve<decltype(_gl.eglQuerySurface)>("eglQuerySurface");
+  if (!display || !extensions || !_gl.eglSurface || !_gl.eglQuerySurface) return;
+  _gl.display = display();
+  if (_gl.display && Lists(extensions(_gl.display, kEglExtensions), "EGL_EXT_buffer_age"))
+    _way = Way::SwapWithAge;
+}
+
+int WindowTarget::QueryAge() const {
+  if (_gl.glxQueryDrawable) {
+    unsigned age = 0;
+    _gl.glxQueryDrawable(_gl.display, _gl.glxDrawable(), kGlxBackBufferAge, &age);
+    return static_cast<int>(age);
+  }
+  int age = 0;
+  void* surface = _gl.eglSurface(kEglDraw);
+  return surface && _gl.eglQuerySurface(_gl.display, surface, kEglBufferAge, &age) ? age : 0;
+}
+
+Vec2i WindowTarget::OutputSize() const {
+  Vec2i output(1);
+  SDL_GetRendererOutputSize(_renderer, &output.x, &output.y);
+  return output;
+}
+
+int WindowTarget::Age() {
+  if (_way == Way::Unknown) Choose();
+  switch (_way) {
+    case Way::SwapWithAge: return QueryAge();
+    // The back buffer, or the surface, is never exchanged for another, until the window changes its size.
+    case Way::CopyPart:
+    case Way::SurfaceRects: return _shownSize == OutputSize() ? 1 : 0;
+    default: return 0;
+  }
+}
+
+// A driver that is never asked to swap takes no notice of the window's new size, and goes on drawing into a
+// buffer of the old one. Swapping once shows the old frame for a moment and brings the buffer to the new
+// size.
+void WindowTarget::Begin() {
+  if (_way == Way::CopyPart && _shownSize != Vec2i(0) && _shownSize != OutputSize())
+    SDL_GL_SwapWindow(_window);
+}
+
+void WindowTarget::Show(const PixelRegion& changed, const Rect& viewport) {
+  const Vec2i output = OutputSize();
+  _shownSize = output;
+  if (_way != Way::CopyPart && _way != Way::SurfaceRects) return SDL_RenderPresent(_renderer);
+
+  SDL_RenderFlush(_renderer);
+  // A frame drawn whole has drawn the bars beside the viewport too.
+  std::vector<SDL_Rect> rects;
+  if (changed.IsAll()) {
+    rects.push_back({0, 0, output.x, output.y});
+  } else {
+    for (const Rect& rect : changed.Rects()) rects.push_back(ToSdl(rect, viewport.min));
+  }
+  if (_way == Way::SurfaceRects) {
+    SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size()));
+    return;
+  }
+  // OpenGL counts rows from the bottom.
+  for (const SDL_Rect& rect : rects)
+    _gl.glxCopySubBuffer(_gl.display, _gl.glxDrawable(), rect.x, output.y - rect.y - rect.h, rect.w, rect.h);
+}
+
+}  // namespace qm
