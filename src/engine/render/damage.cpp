@@ -45,22 +45,6 @@ class Triangles {
     return true;
   }
 
-  // Whether the triangle and the next make an upright rectangle in one colour.
-  bool UprightPair(int triangle) const {
-    const DrawList::Vertex& first = Corner(triangle, 0);
-    Vec2 other = first.position;
-    for (int corner = 0; corner < 6; ++corner) {
-      const DrawList::Vertex& vertex = Corner(triangle + corner / 3, corner % 3);
-      if (vertex.color != first.color) return false;
-      for (int axis = 0; axis < 2; ++axis) {
-        if (vertex.position[axis] == first.position[axis]) continue;
-        if (other[axis] != first.position[axis] && vertex.position[axis] != other[axis]) return false;
-        other[axis] = vertex.position[axis];
-      }
-    }
-    return true;
-  }
-
   // Of triangles [from, to), within the clip.
   Rect Bounds(int from, int to) const {
     if (from >= to) return {};
@@ -260,32 +244,6 @@ std::vector<Rect> BatchBounds(const DrawList& list) {
     bounds.push_back(triangles.Bounds(0, triangles.Count()));
   }
   return bounds;
-}
-
-void CoverWholeCopies(const DrawList& list, PixelRegion& region) {
-  const auto contains = [](const Rect& outer, const Rect& inner) {
-    return outer.Intersection(inner) == inner;
-  };
-  std::vector<Rect> copies;
-  for (size_t batch = 0; batch < list.batches.size(); ++batch) {
-    if (!list.batches[batch].raster.source) continue;
-    const Triangles triangles(list, batch);
-    for (int triangle = 0; triangle + 1 < triangles.Count(); ++triangle) {
-      if (!triangles.UprightPair(triangle)) continue;
-      const Rect bounds = triangles.Bounds(triangle, triangle + 2);
-      if (!bounds.Empty()) copies.push_back({glm::floor(bounds.min), glm::ceil(bounds.max)});
-    }
-  }
-  for (bool grown = true; grown && !region.IsAll();) {
-    grown = false;
-    for (const Rect& copy : copies) {
-      const auto cut = [&](const Rect& rect) { return rect.Overlaps(copy) && !contains(rect, copy); };
-      if (std::ranges::any_of(region.Rects(), cut)) {
-        region.Add(copy);
-        grown = true;
-      }
-    }
-  }
 }
 
 void DamageHistory::Presented(const PixelRegion& damage) {

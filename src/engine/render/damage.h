@@ -29,7 +29,6 @@ class PixelRegion {
 
  private:
   friend PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
-  friend void CoverWholeCopies(const DrawList& list, PixelRegion& region);
 
   void Insert(Rect rect);
   void BecomeAll();
@@ -46,10 +45,6 @@ PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
 
 // The bounds of each batch's triangles, within its clip; an empty rectangle for one that draws nothing.
 std::vector<Rect> BatchBounds(const DrawList& list);
-
-// Grows the region until it cuts through no upright rectangle of a picture in one colour. SDL's software
-// renderer draws such a rectangle as a scaled copy, and a clipped copy samples the picture a pixel off.
-void CoverWholeCopies(const DrawList& list, PixelRegion& region);
 
 // What has changed in the frames presented lately, so that a buffer that still holds an older frame can be
 // brought up to date by drawing only that.

@@ -1,5 +1,8 @@
 #include "engine/render/display.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/frame_target.h"
@@ -64,6 +67,44 @@ int Indices(const DrawList& list, size_t batch) {
          list.batches[batch].firstIndex;
 }
 
+// SDL's software renderer takes two triangles in a row that split an upright rectangle of a picture from its
+// upper left corner to its lower right for a scaled copy. That cuts the copy's edges down to whole pixels, so
+// that slices which meet inside a pixel leave a gap between them, and a copy cut by a clip samples the
+// picture a pixel off. `split` gets the indices with each such rectangle split along its other diagonal,
+// which SDL draws as triangles: their shared edges meet exactly, and no clip changes their pixels.
+void SplitAcross(const DrawList::Vertex* vertices, std::span<const int> indices, std::vector<int>& split) {
+  split.assign(indices.begin(), indices.end());
+  for (size_t at = 3; at + 3 <= split.size(); at += 3) {
+    int* first = &split[at - 3];
+    int* second = &split[at];
+    // The corners that both triangles have, and the one that each has alone.
+    std::array<int, 2> shared{};
+    int sharedCount = 0;
+    int alone = -1;
+    for (int corner = 0; corner < 3; ++corner) {
+      if (std::find(first, first + 3, second[corner]) == first + 3) {
+        alone = second[corner];
+      } else if (sharedCount < 2) {
+        shared[static_cast<size_t>(sharedCount++)] = second[corner];
+      }
+    }
+    if (sharedCount != 2 || alone < 0) continue;
+    const int other = first[0] + first[1] + first[2] - shared[0] - shared[1];
+    const Vec2 a = vertices[shared[0]].position;
+    const Vec2 b = vertices[shared[1]].position;
+    const Vec2 c = vertices[alone].position;
+    const Vec2 d = vertices[other].position;
+    const Vec2 diagonal = b - a;
+    const bool upright =
+        (c == Vec2(a.x, b.y) && d == Vec2(b.x, a.y)) || (c == Vec2(b.x, a.y) && d == Vec2(a.x, b.y));
+    if (!upright || !(diagonal.x * diagonal.y > 0)) continue;
+    const int top = shared[0];
+    const int bottom = shared[1];
+    first[0] = alone, first[1] = other, first[2] = top;
+    second[0] = other, second[1] = alone, second[2] = bottom;
+  }
+}
+
 }  // namespace
 
 class Display::Backend {
@@ -105,11 +146,9 @@ class Display::Backend {
     SDL_RenderClear(renderer.get());
   }
 
-  // Into the viewport, inside `changed` or more; outside it the target keeps what it has.
+  // Into the viewport, inside `region`; outside it the target keeps what it has.
   void DrawFrame(const DrawList& list, const std::vector<SDL_Texture*>& prepared, const Rect& viewport,
-                 const PixelRegion& changed) {
-    PixelRegion region = changed;
-    if (copiesRectangles) CoverWholeCopies(list, region);
+                 const PixelRegion& region) {
     SDL_Renderer* target = renderer.get();
     const SDL_Rect place = ToSdl(viewport);
     SDL_RenderSetViewport(target, &place);
@@ -139,12 +178,17 @@ class Display::Backend {
       const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
       prepared[i] ? SDL_SetTextureBlendMode(prepared[i], blend)
                   : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+      const DrawList::Vertex* vertices = &list.vertices[batch.firstVertex];
+      const int* order = &list.indices[batch.firstIndex];
       const auto draw = [&](const Rect& clipRect) {
+        if (copiesRectangles && prepared[i] && order != _split.data()) {
+          SplitAcross(vertices, {order, static_cast<size_t>(indices)}, _split);
+          order = _split.data();
+        }
         const SDL_Rect clip = ToSdl(clipRect);
         SDL_RenderSetClipRect(renderer.get(), &clip);
-        SDL_RenderGeometry(renderer.get(), prepared[i],
-                           reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
-                           Vertices(list, i), &list.indices[batch.firstIndex], indices);
+        SDL_RenderGeometry(renderer.get(), prepared[i], reinterpret_cast<const SDL_Vertex*>(vertices),
+                           Vertices(list, i), order, indices);
       };
       if (!region) {
         draw(batch.clip);
@@ -172,6 +216,9 @@ class Display::Backend {
   int depth = 0;
 
  private:
+  // A batch's indices, as SplitAcross gives them.
+  std::vector<int> _split;
+
   void FillBackground(const DrawList& list, const SDL_Rect* part) {
     UseColor(list.background);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
