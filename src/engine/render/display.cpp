@@ -40,6 +40,10 @@ void StartVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(kNoDisplay);
   }
+  // SDL would show the software renderer's window surface through a texture of an OpenGL renderer, uploaded
+  // and drawn whole at every present, which on a machine without a graphics driver costs more than drawing
+  // the frame. X11 itself takes only the rectangles that changed.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 // Where presenting shows nothing, as on SDL's offscreen driver, OpenGL would otherwise hoard frame after
