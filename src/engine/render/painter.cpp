@@ -109,70 +109,19 @@ class Quilt {
     if (from.x == to.x || from.y == to.y) return;
     const Vec2 uvFrom(_columns.uv[column], _rows.uv[row]);
     const Vec2 uvStep = (Vec2(_columns.uv[column + 1], _rows.uv[row + 1]) - uvFrom) / (to - from);
-    const auto vertex = [&](Vec2 point, Vec2 pixel) {
-      // SDL refuses a whole batch for one coordinate that rounding has pushed outside the texture.
-      _list.AddVertex(pixel, shade(point), glm::clamp(uvFrom + (point - from) * uvStep, 0.0f, 1.0f));
-    };
-
-    // SDL's software renderer takes two triangles that split an upright rectangle from its upper left corner
-    // to its lower right for a rectangle, and copies that with its edges cut down to whole pixels: slices
-    // that meet inside a pixel then leave a gap between them. Split along the other diagonal, and it draws
-    // triangles, whose shared edges meet exactly. Either way the pixels are the same on any other renderer.
-    const bool sliced = _columns.count > 2 || _rows.count > 2;
-    const bool upright = _toPixels.x.y == 0 && _toPixels.y.x == 0;
-    if (sliced && upright && planes.size() == 0) return PutTiles(from, to, column, row, blend, vertex);
 
     Polygon polygon{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
     for (const HalfPlane& plane : planes) polygon = polygon.Cut(plane);
     if (polygon.count < 3) return;
 
     const int first = _list.Use(_raster, blend, _clip);
-    std::array<Vec2, std::tuple_size_v<decltype(polygon.points)>> pixels;
     for (int i = 0; i < polygon.count; ++i) {
-      pixels[i] = _toPixels * polygon.points[i];
-      vertex(polygon.points[i], pixels[i]);
+      const Vec2 point = polygon.points[i];
+      // SDL refuses a whole batch for one coordinate that rounding has pushed outside the texture.
+      _list.AddVertex(_toPixels * point, shade(point),
+                      glm::clamp(uvFrom + (point - from) * uvStep, 0.0f, 1.0f));
+      if (i >= 2) _list.AddTriangle(first, first + i - 1, first + i);
     }
-    const Vec2 diagonal = pixels[2] - pixels[0];
-    const int apex = sliced && polygon.count == 4 && diagonal.x * diagonal.y > 0 ? 1 : 0;
-    for (int i = 2; i < polygon.count; ++i) {
-      _list.AddTriangle(first + apex, first + (apex + i - 1) % polygon.count,
-                        first + (apex + i) % polygon.count);
-    }
-  }
-
-  // An upright cell of a sliced picture, as triangles. The software renderer copies a rectangle in half the
-  // time it takes to fill triangles, so the middle, which most of a large panel is and which stretches a few
-  // pixels anyway, is copied within whole pixels, and triangles fill the fractions of a pixel around it.
-  template <class Vertex>
-  void PutTiles(Vec2 from, Vec2 to, int column, int row, Blend blend, const Vertex& vertex) {
-    const Vec2 a = _toPixels * from;
-    const Vec2 b = _toPixels * to;
-    const Vec2 min = glm::min(a, b);
-    const Vec2 max = glm::max(a, b);
-    const bool middle = column == 1 && row == 1 && _columns.count == 4 && _rows.count == 4;
-    const Vec2 innerMin = glm::ceil(min);
-    const Vec2 innerMax = glm::floor(max);
-    if (!middle || innerMin.x >= innerMax.x || innerMin.y >= innerMax.y)
-      return PutTile(min, max, false, blend, vertex);
-
-    PutTile(innerMin, innerMax, true, blend, vertex);
-    PutTile(min, {innerMin.x, max.y}, false, blend, vertex);
-    PutTile({innerMax.x, min.y}, max, false, blend, vertex);
-    PutTile({innerMin.x, min.y}, {innerMax.x, innerMin.y}, false, blend, vertex);
-    PutTile({innerMin.x, innerMax.y}, {innerMax.x, max.y}, false, blend, vertex);
-  }
-
-  // A rectangle of pixels, copied by the software renderer or not.
-  template <class Vertex>
-  void PutTile(Vec2 min, Vec2 max, bool copied, Blend blend, const Vertex& vertex) {
-    if (min.x >= max.x || min.y >= max.y) return;
-    const Affine toPoints = _toPixels.Inverse();
-    const int first = _list.Use(_raster, blend, _clip);
-    for (const Vec2 pixel : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)})
-      vertex(toPoints * pixel, pixel);
-    const int apex = copied ? 0 : 1;
-    _list.AddTriangle(first + apex, first + apex + 1, first + apex + 2);
-    _list.AddTriangle(first + apex, first + apex + 2, first + (apex + 3) % 4);
   }
 
   DrawList& _list;
