@@ -102,10 +102,9 @@ void SplitAcross(const DrawList::Vertex* vertices, std::span<const int> indices,
     const bool upright =
         (c == Vec2(a.x, b.y) && d == Vec2(b.x, a.y)) || (c == Vec2(b.x, a.y) && d == Vec2(a.x, b.y));
     if (!upright || !(diagonal.x * diagonal.y > 0)) continue;
-    const int top = shared[0];
-    const int bottom = shared[1];
-    first[0] = alone, first[1] = other, first[2] = top;
-    second[0] = other, second[1] = alone, second[2] = bottom;
+    // Each new triangle keeps one end of the old diagonal.
+    first[0] = alone, first[1] = other, first[2] = shared[0];
+    second[0] = other, second[1] = alone, second[2] = shared[1];
   }
 }
 
