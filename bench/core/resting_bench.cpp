@@ -38,7 +38,7 @@ Rests RunResting(const VirtualScreen& screen, const std::string& program, const 
     const auto named = [&moment](std::string_view what) {
       return moment.starts_with(what) ? std::optional(moment.substr(what.size())) : std::nullopt;
     };
-    if (named("measuring ")) watch.emplace(screen, kWindowWidth * kWindowHeight);
+    if (named("measuring ")) watch.emplace(screen, kRestingWindow.width * kRestingWindow.height);
     if (const auto name = named("cpu ")) rests[*name] = {figure, watch->Stop()};
     if (const auto name = named("lost ")) lost.push_back(*name);
   };

@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
   QuitSignal::Install();
   const Platform platform({.dataFolder = argv[2]});
   Assets::SetOverrideFolder(argv[3]);
-  RunInWindow({.title = "Quillmarsh",
-               .icon = "Art/app_icon.svg",
-               .size = Vec2i(bench::kWindowWidth, bench::kWindowHeight)},
+  const bench::WindowSize size =
+      std::string_view(argv[1]).starts_with(bench::kRest) ? bench::kRestingWindow : bench::kWindow;
+  RunInWindow({.title = "Quillmarsh", .icon = "Art/app_icon.svg", .size = Vec2i(size.width, size.height)},
               [argv] {
                 StartApp("");
                 Object& director = Stage::Root("Director");

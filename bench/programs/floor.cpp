@@ -29,7 +29,7 @@ SDL_Vertex Corner(float x, float y, SDL_Color color) { return {{x, y}, color, {0
 
 // Each layer covers the whole window with a vertex gradient, in one batch, as the app draws its backgrounds.
 void DrawLayers(SDL_Renderer* renderer) {
-  constexpr float kWidth = kWindowWidth, kHeight = kWindowHeight;
+  constexpr float kWidth = kRestingWindow.width, kHeight = kRestingWindow.height;
   constexpr std::array<int, 6> kQuad{0, 1, 2, 2, 1, 3};
   for (int layer = 0; layer < kLayers; ++layer) {
     const SDL_Color top{Uint8(60 + 30 * layer), 40, Uint8(200 - 25 * layer), kLayerAlpha};
@@ -55,8 +55,8 @@ void Rest(SDL_Renderer* renderer) {
       Say("measuring the floor");
     }
     const float angle = 2 * float(M_PI) * kClipTurnsPerSecond * seconds();
-    const SDL_Rect clip{int(kWindowWidth * (0.5f + kClipTravel * std::cos(angle))) - kClipSide / 2,
-                        int(kWindowHeight * (0.5f + kClipTravel * std::sin(angle))) - kClipSide / 2,
+    const SDL_Rect clip{int(kRestingWindow.width * (0.5f + kClipTravel * std::cos(angle))) - kClipSide / 2,
+                        int(kRestingWindow.height * (0.5f + kClipTravel * std::sin(angle))) - kClipSide / 2,
                         kClipSide, kClipSide};
     SDL_RenderSetClipRect(renderer, &clip);
     DrawLayers(renderer);
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   constexpr int kCentered = SDL_WINDOWPOS_CENTERED;
-  SDL_Window* window = SDL_CreateWindow("Floor", kCentered, kCentered, kWindowWidth, kWindowHeight,
+  const WindowSize size = resting ? kRestingWindow : kWindow;
+  SDL_Window* window = SDL_CreateWindow("Floor", kCentered, kCentered, size.width, size.height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) return 1;

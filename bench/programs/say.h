@@ -11,9 +11,14 @@
 
 namespace qm::bench {
 
-// Both programs open a window of this size: the app's own under a screen of 1280x1024.
-inline constexpr int kWindowWidth = 576;
-inline constexpr int kWindowHeight = 1024;
+// Floor and app open windows of one size: for the resting screens the app's own under a screen of 1280x1024,
+// for the other measurements the size at which their budgets were set.
+struct WindowSize {
+  int width;
+  int height;
+};
+inline constexpr WindowSize kWindow{540, 960};
+inline constexpr WindowSize kRestingWindow{576, 1024};
 
 // A screen is measured at rest for that long, after it has had that long to settle.
 inline constexpr float kSettleSeconds = 3;
