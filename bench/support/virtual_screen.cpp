@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +14,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <vector>
-
-extern char** environ;
 
 namespace qm::bench {
 namespace {
@@ -48,7 +46,7 @@ std::string ReadDisplayNumber(int pipe) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd waiting{.fd = pipe, .events = POLLIN};
     if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) != 1 || read(pipe, &c, 1) != 1)
-      throw std::runtime_error("the virtual screen did not start");
+      throw std::runtime_error("the virtual screen did not start: is Xvfb, of the package xvfb, installed?");
     if (c != '\n') number += c;
   }
   return number;
@@ -70,16 +68,20 @@ VirtualScreen::VirtualScreen() {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, ready[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (_folder / "server.log").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int spawned = posix_spawnp(&_server, "Xvfb", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const std::string log = _folder / "server.log";
+  _server = fork();
+  if (_server == 0) {
+    // The server goes with the benchmark, however that ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(ready[0]);
+    const int logFile = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (logFile >= 0) dup2(logFile, STDERR_FILENO);
+    execvp("Xvfb", argv.data());
+    _exit(127);
+  }
   close(ready[1]);
   try {
-    if (spawned != 0) throw std::runtime_error("Xvfb cannot be started; it comes with the package xvfb");
+    if (_server < 0) throw std::runtime_error("cannot start a process");
     _name = ":" + ReadDisplayNumber(ready[0]);
     close(ready[0]);
 
