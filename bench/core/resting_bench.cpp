@@ -82,19 +82,25 @@ bool IsMenu(const std::string& name) { return name == "Home" || name.ends_with("
 QM_MEASURE(Resting) {
   const VirtualScreen screen;
   std::vector<std::string> lost;
-  const double floor =
-      RunResting(screen, "quillmarsh-bench-floor", {.arguments = "rest"}, lost).at("the floor").cpu;
-  // Each screen is measured both ways one after the other, the two in turn first, so that both meet much
-  // the same load on the machine.
+  // Each screen is measured both ways one after the other, the two in turn first, and the floor at the
+  // start, the middle and the end, so that all meet much the same load on the machine.
+  std::vector<double> floors;
+  const auto measureFloor = [&] {
+    floors.push_back(
+        RunResting(screen, "quillmarsh-bench-floor", {.arguments = "rest"}, lost).at("the floor").cpu);
+  };
   Rests drawn;
   Rests full;
   const auto stops = Stops();
   for (size_t i = 0; i < stops.size(); ++i) {
+    if (i == 0 || i == stops.size() / 2) measureFloor();
     for (const bool fullRedraw : {i % 2 == 1, i % 2 == 0})
       RunApp(screen, stops[i].name, fullRedraw, fullRedraw ? full : drawn, lost);
   }
+  measureFloor();
+  const double floor = Percentile(floors, 0.5);
 
-  Report("Resting: the floor", floor, "%");
+  Report("Resting: the floor, the median of three", floor, "%");
   for (const auto& [name, touched] : stops) {
     if (!drawn.contains(name) || !full.contains(name)) continue;
     const Rest& rest = drawn.at(name);

@@ -21,7 +21,7 @@ using namespace qm::bench;
 constexpr int kLayers = 6;
 constexpr int kClipSide = 40;
 constexpr Uint8 kLayerAlpha = 96;
-// How far the clip travels across the window in a second, and how fast it circles.
+// The clip circles the middle of the window at this share of its size, this many times a second.
 constexpr float kClipTravel = 0.35f;
 constexpr float kClipTurnsPerSecond = 0.5f;
 

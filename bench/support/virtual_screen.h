@@ -49,7 +49,8 @@ class ScreenWatch {
   static constexpr int kTile = 16;
 
   struct Changes {
-    // The mean over the comparisons of the tiles that changed, as a share of `area` pixels.
+    // The mean, over the comparisons, of the area of the tiles that hold a changed pixel, as a share of
+    // `area`.
     double share = 0;
     // Whether any pixel changed at all.
     bool any = false;
