@@ -1,6 +1,6 @@
 // What the app costs while nobody touches it, in a real window drawn by OpenGL in software, beside the floor:
-// a bare program that redraws a small clip under six translucent layers. The app runs twice, drawing only
-// what changes and, as it used to, everything, so that both figures come from the same run.
+// a bare program that redraws a small clip under six translucent layers. The app runs on each screen twice,
+// drawing only what changes and, as it used to, everything, so that both figures come from the same run.
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace {
 
 // A screen where nothing moves costs no more than this, in percent of a core.
 constexpr double kStillBudget = 1;
-// Where the screen shows the draw list and little moves, the new way costs at most this share of the old.
+// On the home screen and the chapter menus, drawing what changes costs at most this share of drawing all.
 constexpr double kShareOfFullRedraw = 0.2;
 // Processor figures over a few seconds differ by some percent between two runs of the same work.
 constexpr double kRunToRun = 1.05;
