@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <csignal>
-#include <ctime>
 #include <thread>
 
 #include "app/app.h"
@@ -13,6 +12,7 @@
 #include "engine/run/window_loop.h"
 #include "platform/platform.h"
 #include "platform/quit_signal.h"
+#include "resting_tour.h"
 #include "say.h"
 
 namespace qm::bench {
@@ -60,22 +60,26 @@ Routine Minimise() {
   co_await RealSeconds(1);
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
   const std::jthread timer([] {
-    constexpr auto kSpan = 4s;
     std::this_thread::sleep_for(500ms);
-    const std::clock_t before = std::clock();
-    std::this_thread::sleep_for(kSpan);
-    Say("minimised", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kSpan.count());
+    const ProcessorUse use;
+    std::this_thread::sleep_for(4s);
+    Say("minimised", use.Percent());
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   });
   co_await NextFrame();
 }
 
+// "rest:NAME" measures one of the screens that "stops" lists.
+constexpr std::string_view kRest = "rest:";
+
 Routine Direct(std::string episode) {
   co_await NextFrame();
   Say("frame");
-  if (episode != "launch") co_await Until([] { return Stage::SceneName() == "Home"; });
+  if (episode == "stops") SayRestingStops();
+  if (episode != "launch" && episode != "stops") co_await Until([] { return Stage::SceneName() == "Home"; });
   if (episode == "tour") co_await Tour();
   if (episode == "minimise") co_await Minimise();
+  if (episode.starts_with(kRest)) co_await Rest(episode.substr(kRest.size()));
   // Long enough for the analytics to have begun sending.
   if (episode == "quit") co_await RealSeconds(7);
   Say("quit");
@@ -91,11 +95,14 @@ int main(int argc, char** argv) {
   QuitSignal::Install();
   const Platform platform({.dataFolder = argv[2]});
   Assets::SetOverrideFolder(argv[3]);
-  RunInWindow({.title = "Quillmarsh", .icon = "Art/app_icon.svg", .size = Vec2i(540, 960)}, [argv] {
-    StartApp("");
-    Object& director = Stage::Root("Director");
-    director.KeepAcrossScenes();
-    director.StartRoutine(bench::Direct(argv[1]));
-  });
+  const bench::WindowSize size =
+      std::string_view(argv[1]).starts_with(bench::kRest) ? bench::kRestingWindow : bench::kWindow;
+  RunInWindow({.title = "Quillmarsh", .icon = "Art/app_icon.svg", .size = Vec2i(size.width, size.height)},
+              [argv] {
+                StartApp("");
+                Object& director = Stage::Root("Director");
+                director.KeepAcrossScenes();
+                director.StartRoutine(bench::Direct(argv[1]));
+              });
   return 0;
 }

@@ -1,18 +1,93 @@
 // The floor that the app is measured against: a bare SDL window with the same renderer.
+//   quillmarsh-bench-floor          opens, draws one frame and says when, and how much memory that took
+//   quillmarsh-bench-floor rest     redraws a small change under six translucent layers, 60 times a second,
+//                                   and says what that costs, as the app says it for a resting screen
 
 #include <SDL2/SDL.h>
 
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <thread>
+
 #include "say.h"
 
-int main() {
+namespace {
+
+using namespace qm::bench;
+
+constexpr int kLayers = 6;
+constexpr int kClipSide = 40;
+constexpr Uint8 kLayerAlpha = 96;
+// The clip circles the middle of the window at this share of its size, this many times a second.
+constexpr float kClipTravel = 0.35f;
+constexpr float kClipTurnsPerSecond = 0.5f;
+
+SDL_Vertex Corner(float x, float y, SDL_Color color) { return {{x, y}, color, {0, 0}}; }
+
+// Each layer covers the whole window with a vertex gradient, in one batch, as the app draws its backgrounds.
+void DrawLayers(SDL_Renderer* renderer) {
+  constexpr float kWidth = kRestingWindow.width, kHeight = kRestingWindow.height;
+  constexpr std::array<int, 6> kQuad{0, 1, 2, 2, 1, 3};
+  for (int layer = 0; layer < kLayers; ++layer) {
+    const SDL_Color top{Uint8(60 + 30 * layer), 40, Uint8(200 - 25 * layer), kLayerAlpha};
+    const SDL_Color bottom{20, Uint8(30 + 20 * layer), 90, kLayerAlpha};
+    const std::array<SDL_Vertex, 4> corners{Corner(0, 0, top), Corner(kWidth, 0, top),
+                                            Corner(0, kHeight, bottom), Corner(kWidth, kHeight, bottom)};
+    SDL_RenderGeometry(renderer, nullptr, corners.data(), corners.size(), kQuad.data(), kQuad.size());
+  }
+}
+
+void Rest(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const auto start = std::chrono::steady_clock::now();
+  const auto seconds = [start] {
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::optional<ProcessorUse> use;
+  for (auto due = start; seconds() < kSettleSeconds + kRestSeconds;) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    if (!use && seconds() >= kSettleSeconds) {
+      use.emplace();
+      Say("measuring the floor");
+    }
+    const float angle = 2 * float(M_PI) * kClipTurnsPerSecond * seconds();
+    const SDL_Rect clip{int(kRestingWindow.width * (0.5f + kClipTravel * std::cos(angle))) - kClipSide / 2,
+                        int(kRestingWindow.height * (0.5f + kClipTravel * std::sin(angle))) - kClipSide / 2,
+                        kClipSide, kClipSide};
+    SDL_RenderSetClipRect(renderer, &clip);
+    DrawLayers(renderer);
+    SDL_RenderPresent(renderer);
+    due = std::max(due + std::chrono::microseconds(std::micro::den / 60), std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(due);
+  }
+  Say("cpu the floor", use->Percent());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool resting = argc == 2 && std::string_view(argv[1]) == "rest";
+  if (argc > 1 && !resting) return 2;
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
+  constexpr int kCentered = SDL_WINDOWPOS_CENTERED;
+  const WindowSize size = resting ? kRestingWindow : kWindow;
+  SDL_Window* window = SDL_CreateWindow("Floor", kCentered, kCentered, size.width, size.height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) return 1;
   SDL_RenderClear(renderer);
   SDL_RenderFillRect(renderer, nullptr);
   SDL_RenderPresent(renderer);
-  qm::bench::Say("frame", qm::bench::ResidentMib());
+  if (resting) {
+    Rest(renderer);
+  } else {
+    Say("frame", ResidentMib());
+  }
   SDL_Quit();
   return 0;
 }

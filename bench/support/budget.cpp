@@ -9,6 +9,7 @@ struct Figure {
   double measured;
   std::string unit;
   double budget;
+  bool missing = false;
 };
 
 std::map<std::string, Figure> figures;
@@ -27,10 +28,19 @@ void Report(const std::string& what, double measured, const std::string& unit, d
   figures[what] = {measured, unit, budget};
 }
 
+void ReportMissing(const std::string& what) {
+  figures[what] = {.measured = 0, .unit = "", .budget = 0, .missing = true};
+}
+
 bool PrintReports() {
   bool held = true;
   fmt::print("\n{:<66}{:>14}{:>14}\n", "", "measured", "budget");
   for (const auto& [what, figure] : figures) {
+    if (figure.missing) {
+      held = false;
+      fmt::print("{:<66}{:>14}\n", what, "not reached");
+      continue;
+    }
     const bool over = figure.budget > 0 && figure.measured > figure.budget;
     held = held && !over;
     fmt::print("{:<66}{:>10.3f} {:<3}", what, figure.measured, figure.unit);

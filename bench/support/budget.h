@@ -20,7 +20,10 @@ inline constexpr double kLaterStartBudget = 30;
 // is just listed. A later report under the same name replaces the earlier.
 void Report(const std::string& what, double measured, const std::string& unit, double budget = 0);
 
-// Prints that table; false when a figure is over its budget.
+// Puts a line in that table for a figure that could not be measured, which counts as over its budget.
+void ReportMissing(const std::string& what);
+
+// Prints that table; false when a figure is over its budget or missing.
 bool PrintReports();
 
 // The value below which that fraction of the samples lie.
