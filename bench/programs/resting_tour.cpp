@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "foundation/core/game_statics.h"
 #include "foundation/save/data_game_save.h"
+#include "foundation/scenes/scenes.h"
 #include "games/screw_puzzle/progress.h"
 #include "say.h"
 #include "shell/screen/chapter_screen_manager.h"
@@ -74,7 +75,9 @@ Routine TapUntil(std::string path, std::function<bool()> condition) {
   }
 }
 
+// As the home screen opens a minigame, which names the game for the screens that it shares with others.
 Routine Open(std::string scene) {
+  if (const auto game = GameplaySceneNamed(scene)) Scenes::CurrentGameplayScene = *game;
   Stage::Load(scene);
   Wait wait = Patiently([scene] { return Stage::SceneName() == scene; });
   co_await std::move(wait);

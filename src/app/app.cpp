@@ -24,10 +24,7 @@ void StartApp(const std::string& scene) {
   const std::string firstScene = scene.empty() ? std::string(NameOf(SceneName::Home)) : scene;
   if (!Stage::HasScene(firstScene)) throw std::invalid_argument("there is no scene named " + firstScene);
   // Opened directly, a minigame has not come through Scenes::ChangeScene.
-  for (int id = 0; id < kMinigameCount; ++id) {
-    const auto game = static_cast<SceneGamePlay>(id);
-    if (NameOf(game) == firstScene) Scenes::CurrentGameplayScene = game;
-  }
+  if (const auto game = GameplaySceneNamed(firstScene)) Scenes::CurrentGameplayScene = *game;
 
   // A faulty asset must stop the start here, not in the middle of a game.
   ConfigManager::LoadAll();

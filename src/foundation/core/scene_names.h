@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace qm {
@@ -31,6 +32,14 @@ constexpr std::string_view NameOf(SceneGamePlay scene) {
   constexpr std::array kNames{"TicTacToe", "BlockEndless", "ScrewPuzzle", "Escape",   "Block",
                               "Connect",   "OneStroke",    "HexaFall",    "AirHockey"};
   return kNames.at(static_cast<size_t>(scene));
+}
+
+// The minigame whose scene is registered under `name`, if one is.
+constexpr std::optional<SceneGamePlay> GameplaySceneNamed(std::string_view name) {
+  for (int id = 0; id < kMinigameCount; ++id) {
+    if (NameOf(static_cast<SceneGamePlay>(id)) == name) return static_cast<SceneGamePlay>(id);
+  }
+  return std::nullopt;
 }
 
 }  // namespace qm
