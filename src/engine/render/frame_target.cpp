@@ -1,6 +1,7 @@
 #include "engine/render/frame_target.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 #include <string_view>
@@ -15,9 +16,27 @@ constexpr int kEglExtensions = 0x3055;
 constexpr int kEglDraw = 0x3059;
 constexpr int kEglBufferAge = 0x313D;
 
+// The libraries through which SDL reaches each window system's OpenGL.
+constexpr const char* kGlxLibrary = "libGL.so.1";
+constexpr const char* kEglLibrary = "libEGL.so.1";
+
+// A function of a library that the process has loaded already, or none. SDL's own lookup would give a stub
+// for a name of the window system that it does not use, and calling that stub crashes, so each name is
+// looked up in its own library.
 template <class Function>
-Function Resolve(const char* name) {
-  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+Function Resolve(const char* library, const char* name) {
+  void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+  if (!handle) return nullptr;
+  // SDL holds the library open, so the function outlives this handle.
+  auto* function = reinterpret_cast<Function>(dlsym(handle, name));
+  dlclose(handle);
+  return function;
+}
+
+// Whether the current OpenGL context is one of the window system's that the library serves.
+bool IsCurrent(const char* library, const char* currentContext) {
+  const auto current = Resolve<void* (*)()>(library, currentContext);
+  return current && current();
 }
 
 // Whether a list of extension names, separated by spaces, holds this one.
@@ -38,8 +57,7 @@ SDL_Rect ToSdl(const Rect& rect, Vec2 offset) {
 
 }  // namespace
 
-// Names of GLX's or EGL's own functions resolve to a stub under the other one, which must not be called, so
-// which of the two SDL uses is told by the video driver.
+// SDL may draw through GLX or EGL, whichever renderer it has, so which of the two is in use is asked of both.
 void WindowTarget::Choose() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_renderer, &info);
@@ -57,20 +75,19 @@ void WindowTarget::Choose() {
   }
   // What the first frames went through says nothing of the way chosen now.
   _shownSize = Vec2i(0);
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver == "x11" && name == "opengl" && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-    ChooseGlx();
-  } else if (driver == "wayland" || driver == "x11" || driver == "kmsdrm") {
+  if (IsCurrent(kEglLibrary, "eglGetCurrentContext")) {
     ChooseEgl();
+  } else if (IsCurrent(kGlxLibrary, "glXGetCurrentContext")) {
+    ChooseGlx();
   }
 }
 
 void WindowTarget::ChooseGlx() {
-  const auto display = Resolve<void* (*)()>("glXGetCurrentDisplay");
-  const auto context = Resolve<void* (*)()>("glXGetCurrentContext");
-  const auto queryContext = Resolve<int (*)(void*, void*, int, int*)>("glXQueryContext");
-  const auto extensions = Resolve<const char* (*)(void*, int)>("glXQueryExtensionsString");
-  _gl.glxDrawable = Resolve<unsigned long (*)()>("glXGetCurrentDrawable");
+  const auto display = Resolve<void* (*)()>(kGlxLibrary, "glXGetCurrentDisplay");
+  const auto context = Resolve<void* (*)()>(kGlxLibrary, "glXGetCurrentContext");
+  const auto queryContext = Resolve<int (*)(void*, void*, int, int*)>(kGlxLibrary, "glXQueryContext");
+  const auto extensions = Resolve<const char* (*)(void*, int)>(kGlxLibrary, "glXQueryExtensionsString");
+  _gl.glxDrawable = Resolve<unsigned long (*)()>(kGlxLibrary, "glXGetCurrentDrawable");
   if (!display || !context || !queryContext || !extensions || !_gl.glxDrawable) return;
   _gl.display = display();
   int screen = 0;
@@ -78,19 +95,25 @@ void WindowTarget::ChooseGlx() {
   // What both the library and the server offer; the library alone may list more than works.
   const char* offered = extensions(_gl.display, screen);
   if (Lists(offered, "GLX_EXT_buffer_age")) {
-    _gl.glxQueryDrawable = Resolve<decltype(_gl.glxQueryDrawable)>("glXQueryDrawable");
+    _gl.glxQueryDrawable = Resolve<decltype(_gl.glxQueryDrawable)>(kGlxLibrary, "glXQueryDrawable");
     if (_gl.glxQueryDrawable) _way = Way::SwapWithAge;
   } else if (Lists(offered, "GLX_MESA_copy_sub_buffer")) {
-    _gl.glxCopySubBuffer = Resolve<decltype(_gl.glxCopySubBuffer)>("glXCopySubBufferMESA");
+    _gl.glxCopySubBuffer = Resolve<decltype(_gl.glxCopySubBuffer)>(kGlxLibrary, "glXCopySubBufferMESA");
+    // A library need not export an extension's functions; GLX hands them out once the extension is offered.
+    const auto lookUp = Resolve<void* (*)(const unsigned char*)>(kGlxLibrary, "glXGetProcAddressARB");
+    if (!_gl.glxCopySubBuffer && lookUp) {
+      _gl.glxCopySubBuffer = reinterpret_cast<decltype(_gl.glxCopySubBuffer)>(
+          lookUp(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    }
     if (_gl.glxCopySubBuffer) _way = Way::CopyPart;
   }
 }
 
 void WindowTarget::ChooseEgl() {
-  const auto display = Resolve<void* (*)()>("eglGetCurrentDisplay");
-  const auto extensions = Resolve<const char* (*)(void*, int)>("eglQueryString");
-  _gl.eglSurface = Resolve<decltype(_gl.eglSurface)>("eglGetCurrentSurface");
-  _gl.eglQuerySurface = Resolve<decltype(_gl.eglQuerySurface)>("eglQuerySurface");
+  const auto display = Resolve<void* (*)()>(kEglLibrary, "eglGetCurrentDisplay");
+  const auto extensions = Resolve<const char* (*)(void*, int)>(kEglLibrary, "eglQueryString");
+  _gl.eglSurface = Resolve<decltype(_gl.eglSurface)>(kEglLibrary, "eglGetCurrentSurface");
+  _gl.eglQuerySurface = Resolve<decltype(_gl.eglQuerySurface)>(kEglLibrary, "eglQuerySurface");
   if (!display || !extensions || !_gl.eglSurface || !_gl.eglQuerySurface) return;
   _gl.display = display();
   if (_gl.display && Lists(extensions(_gl.display, kEglExtensions), "EGL_EXT_buffer_age"))
