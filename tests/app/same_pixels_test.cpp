@@ -87,7 +87,8 @@ class SamePixels : public testing::TestWithParam<const char*>, protected AirHock
   void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
 };
 
-// Through the scenes that move in every way: decorations, fades, a drag, a popup and a fast puck.
+// Through the scenes that move in every way: decorations, also under a popup, fades, a drag, a popup and a
+// fast puck.
 TEST_P(SamePixels, DrawingOnlyTheDamageShowsWhatDrawingWholeFramesShows) {
   app.Launch();
   FrameComparison frames;
@@ -95,6 +96,11 @@ TEST_P(SamePixels, DrawingOnlyTheDamageShowsWhatDrawingWholeFramesShows) {
   app->FrameTimed.Subscribe(listening, [&](double /*ms*/) { frames.Check(app->LastFrame()); });
 
   app->Wait(1.5f);
+  // A popup over a screen that goes on moving under it.
+  app->Tap("Dock/Shop");
+  app->Wait(1.5f);
+  app->Tap("Popup Shop/Panel/Close");
+  app->Wait(0.5f);
   OpenGame(SceneGamePlay::Block);
   TapChapter(0);
   app->Wait(1);

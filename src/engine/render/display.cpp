@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/render/covered.h"
 #include "engine/render/frame_target.h"
 #include "engine/render/texture_cache.h"
 #include "platform/device.h"
@@ -250,7 +251,8 @@ class Display::Frames {
     if (drawWhole) {
       if (!whole && list == _shown) return false;
     } else if (!whole) {
-      damage = DamageBetween(_shown, list);
+      damage = WithoutHidden(DamageBetween(_shown, list), _shown, list,
+                             [&backend](const RasterKey& key) { return backend.textures.OpaqueCore(key); });
       if (damage.Empty()) return false;
     }
     ++backend.depth;

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "engine/render/covered.h"
 #include "engine/render/picture_source.h"
 
 namespace qm {
@@ -49,7 +50,12 @@ TextureCache::Entry TextureCache::Make(const RasterKey& key) {
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), 4 * bitmap.width);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   }
-  return {std::move(texture), bitmap.rgba.size() + kOverheadBytes};
+  // Filtering mixes each pixel drawn with the texels around it, so a texel's width inside the opaque part.
+  const Vec2 texels(bitmap.width, bitmap.height);
+  const Rect middle = OpaqueMiddle(bitmap);
+  const Rect opaque =
+      middle.Empty() || !texture ? Rect{} : Rect{(middle.min + 1.0f) / texels, (middle.max - 1.0f) / texels};
+  return {std::move(texture), bitmap.rgba.size() + kOverheadBytes, 0, opaque};
 }
 
 SDL_Texture* TextureCache::Get(const RasterKey& key, bool* made) {
@@ -61,6 +67,12 @@ SDL_Texture* TextureCache::Get(const RasterKey& key, bool* made) {
   }
   found->second.lastUsed = _frame;
   return found->second.texture.get();
+}
+
+std::optional<Rect> TextureCache::OpaqueCore(const RasterKey& key) const {
+  const auto found = _entries.find(key);
+  if (found == _entries.end() || found->second.opaque.Empty()) return std::nullopt;
+  return found->second.opaque;
 }
 
 void TextureCache::EndFrame(Vec2i screenPixels) {

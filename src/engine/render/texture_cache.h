@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
@@ -16,6 +17,8 @@ class TextureCache {
 
   // Valid until EndFrame. Null when the renderer refuses it. `made` tells whether it was rasterised just now.
   SDL_Texture* Get(const RasterKey& key, bool* made = nullptr);
+  // Where the picture's texture is opaque, as `OpaqueCore` gives it; none for a picture not in the cache.
+  std::optional<Rect> OpaqueCore(const RasterKey& key) const;
   void EndFrame(Vec2i screenPixels);
   void Clear();
 
@@ -24,6 +27,7 @@ class TextureCache {
     Texture texture;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    Rect opaque;
   };
 
   Entry Make(const RasterKey& key);
