@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace qm {
 namespace {
@@ -126,6 +127,13 @@ PixelRegion WithoutHidden(const PixelRegion& damage, const DrawList& shown, cons
   if (damage.IsAll() || damage.Empty() || shown.size != next.size) return damage;
   const std::vector<Rect> shownBounds = BatchBounds(shown);
   const std::vector<Rect> nextBounds = BatchBounds(next);
+  // Rectangles meet the same pairs of batches again and again, and comparing a long batch takes a while.
+  std::unordered_map<uint64_t, bool> alike;
+  const auto same = [&](size_t shownBatch, size_t nextBatch) {
+    const auto [at, added] = alike.try_emplace(uint64_t{shownBatch} << 32 | nextBatch, false);
+    if (added) at->second = SameBatch(shown, shownBatch, next, nextBatch);
+    return at->second;
+  };
   PixelRegion seen(damage.Size());
   for (const Rect& rect : damage.Rects()) {
     // The pixels of `rect` come from the batches that reach into it. Both frames' batches there are walked
@@ -140,7 +148,7 @@ PixelRegion WithoutHidden(const PixelRegion& damage, const DrawList& shown, cons
       while (nextAt > 0 && !nextBounds[nextAt - 1].Overlaps(rect)) --nextAt;
       if (shownAt == 0 || nextAt == 0) break;
       --shownAt, --nextAt;
-      if (!SameBatch(shown, shownAt, next, nextAt)) {
+      if (!same(shownAt, nextAt)) {
         blocked.push_back(shownBounds[shownAt].Intersection(rect));
         blocked.push_back(nextBounds[nextAt].Intersection(rect));
         continue;
