@@ -1,5 +1,7 @@
 #include "engine/render/damage.h"
 
+#include <random>
+
 #include "engine/render/display.h"
 #include "support/app_test.h"
 
@@ -8,7 +10,7 @@ namespace {
 
 using DamageTest = AppTest;
 
-constexpr Vec2i kSize{120, 80};
+constexpr Vec2i kSize{480, 320};
 const Rect kScreen{Vec2(0), Vec2(kSize)};
 
 struct Square {
@@ -16,6 +18,9 @@ struct Square {
   float side;
   Color color;
   Rect clip = kScreen;
+  // Drawn as a bar `stretch` times as long as it is wide, turned about its corner.
+  float stretch = 1;
+  float angle = 0;
 };
 
 // One batch for each run of squares with the same clip, in order.
@@ -24,8 +29,10 @@ DrawList Frame(const std::vector<Square>& squares, Color background = Color::Rgb
   list.Reset(kSize, background);
   for (const Square& square : squares) {
     const int first = list.Use({}, Blend::Normal, square.clip);
+    const Vec2 along = DirectionOf(square.angle) * square.side * square.stretch;
+    const Vec2 across = DirectionOf(square.angle + 90) * square.side;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-      list.AddVertex(square.corner + corner * square.side, square.color);
+      list.AddVertex(square.corner + corner.x * along + corner.y * across, square.color);
     list.AddTriangle(first, first + 1, first + 2);
     list.AddTriangle(first, first + 2, first + 3);
   }
@@ -44,11 +51,18 @@ TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
   const Square far{{90, 50}, 10, amber, {Vec2(80, 40), Vec2(kSize)}};
   const Square clipped{{50, 30}, 20, amber, left};
 
+  // Thin bars across the screen, whose bounds hold some 60,000 and 45,000 pixels.
+  const Square bar{{120, 20}, 10, teal, kScreen, 36, 33};
+  const Square crossing{{60, 280}, 8, red, kScreen, 40, -28};
+  const Square unseen{{40, 20}, 20, red.WithAlpha(0)};
+
   struct Case {
     const char* what;
     std::vector<Square> shown;
     std::vector<Square> next;
     bool all = false;
+    // Pixels of damage at most, where the bounds of what changes would hold more.
+    float most = kSize.x * kSize.y;
   };
   const Case cases[] = {
       {"a square moves by a fraction of a pixel", {a, b, far}, {a, {{20.6f, 15.25f}, 20, teal}, far}},
@@ -59,6 +73,23 @@ TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
       {"two translucent squares change places", {a, b, far}, {b, a, far}},
       {"a clip narrows", {a, clipped}, {a, {clipped.corner, 20, amber, {Vec2(0), Vec2(55, 80)}}}},
       {"the background changes", {a}, {a}, true},
+      {"a turned bar moves",
+       {a, bar, far},
+       {a, {{120.4f, 20}, 10, teal, kScreen, 36, 33}, far},
+       false,
+       25000},
+      {"two turned bars that cross fade",
+       {bar, crossing, far},
+       {{bar.corner, 10, teal.WithAlpha(0.3f), kScreen, 36, 33},
+        {crossing.corner, 8, red.WithAlpha(0.3f), kScreen, 40, -28},
+        far},
+       false,
+       50000},
+      {"a square that cannot be seen moves and shows",
+       {a, unseen, far},
+       {a, {{60, 20}, 20, red}, far},
+       false,
+       600},
   };
   for (const Case& test : cases) {
     const DrawList shown = Frame(test.shown);
@@ -80,6 +111,14 @@ TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
       }
     }
     EXPECT_GT(changed, 0) << test.what;
+    float area = 0;
+    for (size_t i = 0; i < damage.Rects().size(); ++i) {
+      const Rect& rect = damage.Rects()[i];
+      area += rect.Width() * rect.Height();
+      for (size_t j = i + 1; j < damage.Rects().size(); ++j)
+        EXPECT_FALSE(rect.Overlaps(damage.Rects()[j])) << test.what << ": rectangles " << i << " and " << j;
+    }
+    EXPECT_LE(area, test.most) << test.what;
     // The far square never changes, and a region that held it would be no better than all of the frame.
     if (!test.all) {
       EXPECT_FALSE(std::ranges::any_of(damage.Rects(), [&](const Rect& rect) {
@@ -87,6 +126,40 @@ TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
       })) << test.what;
     }
   }
+}
+
+TEST_F(DamageTest, ARegionHoldsAllThatIsAddedInRectanglesThatNeverOverlap) {
+  constexpr Vec2i kLarge{1000, 1000};
+  std::mt19937 random(7);
+  const auto pick = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+  std::vector<Rect> added;
+  // Scattered small changes, and long thin ones that cross them.
+  for (int i = 0; i < 40; ++i) {
+    const Vec2 corner(pick(0, 980), pick(0, 980));
+    const Vec2 size = i % 10 == 0 ? Vec2(pick(300, 600), pick(4, 12)) : Vec2(pick(2, 40), pick(2, 40));
+    added.push_back({corner, corner + (i % 20 == 0 ? Vec2(size.y, size.x) : size)});
+  }
+  PixelRegion region(kLarge);
+  for (const Rect& rect : added) region.Add(rect);
+  ASSERT_FALSE(region.IsAll());
+  const std::vector<Rect>& rects = region.Rects();
+  float area = 0;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    area += rects[i].Width() * rects[i].Height();
+    for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(rects[i].Overlaps(rects[j])) << i << ", " << j;
+  }
+  for (const Rect& rect : added) {
+    for (float y = rect.min.y + 0.5f; y < std::min(rect.max.y, 1000.0f); ++y) {
+      for (float x = rect.min.x + 0.5f; x < std::min(rect.max.x, 1000.0f); ++x) {
+        if (!std::ranges::any_of(rects, [&](const Rect& held) { return held.Contains({x, y}); })) {
+          ADD_FAILURE() << "pixel " << x << ", " << y << " is not held";
+          return;
+        }
+      }
+    }
+  }
+  // Merged into a few bounds, they would cover most of the frame.
+  EXPECT_LT(area, 0.1f * kLarge.x * kLarge.y);
 }
 
 TEST_F(DamageTest, AnOlderBufferIsMendedWithTheDamageOfTheFramesItMissed) {

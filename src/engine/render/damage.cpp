@@ -1,25 +1,39 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace qm {
 namespace {
 
-// A pass over the draw list costs about as much as drawing this many pixels more, so closer rectangles than
-// that are drawn as one.
-constexpr float kMergeSlack = 64 * 64;
-// Rectangles that a frame is drawn in at most; each is a pass over the draw list.
-constexpr size_t kMostRects = 16;
+// Drawing a rectangle costs a pass over the draw list, which is a clear and a draw of each batch that
+// overlaps it: on OpenGL in software some 25 us of the main thread a draw, against some 10 ns a pixel a layer
+// spread over the rasteriser's threads. With the few layers that a screen has, a pass costs about as much as
+// drawing this many pixels more, so rectangles closer than that are drawn as one. Measured on resting screens
+// between a quarter and twice this, it was the cheapest or as cheap as the cheapest on each.
+constexpr float kMergeSlack = 2048;
+// Rectangles that a frame is drawn in at most, so that many small changes scattered over the screen, like
+// twinkling stars, need not be drawn as a few large rectangles that are mostly unchanged. Against 16 and 64,
+// 32 was the cheapest where many small things move, and no other screen has so many.
+constexpr size_t kMostRects = 32;
 // Past this share of the frame, one pass over all of it costs less than many over parts.
 constexpr float kAllShare = 0.6f;
 // Renderers round triangle edges and texture lookups in their own ways; a pixel more on each side holds all
 // that they may touch.
 constexpr float kEdgeSlack = 1;
+// Triangles whose bounds are smaller than this are not cut into bands: two bands cost two passes, which
+// only pays when they leave out more than one pass's worth of pixels.
+constexpr float kBandedFrom = 2 * kMergeSlack;
+// The widths of band tried, in pixels.
+constexpr float kBandWidths[] = {16, 32, 64, 128};
 // Batch pairs that matching two differing runs of batches may compare; beyond them the runs differ whole.
 constexpr size_t kMostPairs = size_t{1} << 16;
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+using Corners = std::array<Vec2, 3>;
 
 // One batch's triangles, with their corners looked up.
 class Triangles {
@@ -45,11 +59,20 @@ class Triangles {
     return true;
   }
 
-  // Of triangles [from, to), within the clip.
+  // With no opacity at any corner it leaves every pixel as it was, however it is blended.
+  bool Unseen(int triangle) const {
+    for (int corner = 0; corner < 3; ++corner) {
+      if (Corner(triangle, corner).color[3] != 0) return false;
+    }
+    return true;
+  }
+
+  // Of triangles [from, to) that can be seen, within the clip.
   Rect Bounds(int from, int to) const {
     if (from >= to) return {};
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int triangle = from; triangle < to; ++triangle) {
+      if (Unseen(triangle)) continue;
       for (int corner = 0; corner < 3; ++corner) {
         const Vec2 position = Corner(triangle, corner).position;
         bounds.min = glm::min(bounds.min, position);
@@ -57,6 +80,10 @@ class Triangles {
       }
     }
     return bounds.Grown(kEdgeSlack).Intersection(_batch.clip);
+  }
+
+  Corners Positions(int triangle) const {
+    return {Corner(triangle, 0).position, Corner(triangle, 1).position, Corner(triangle, 2).position};
   }
 
  private:
@@ -69,35 +96,114 @@ bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.raster == b.raster && a.blend == b.blend && a.clip == b.clip;
 }
 
-// Triangles [from, to) one by one, since those of a run need not lie together, like sparkles drifting over
-// the screen. Neighbours that lie close are added as one, which spares the region most of the work.
-void AddEach(const Triangles& triangles, int from, int to, PixelRegion& damage) {
-  Rect run;
-  for (int triangle = from; triangle < to; ++triangle) {
-    const Rect bounds = triangles.Bounds(triangle, triangle + 1);
-    if (bounds.Empty()) continue;
-    if (run.Empty()) {
-      run = bounds;
-    } else if (Area(Union(run, bounds)) <= Area(run) + Area(bounds) + kMergeSlack) {
-      run = Union(run, bounds);
-    } else {
-      damage.Add(run);
-      run = bounds;
+// Across `axis` (0 for x), where triangles lie within the band from `from` to `to` along the other axis; the
+// least is above the most where none does.
+std::pair<float, float> Extent(std::span<const Corners> triangles, int axis, float from, float to) {
+  const int along = 1 - axis;
+  float least = std::numeric_limits<float>::max();
+  float most = std::numeric_limits<float>::lowest();
+  const auto take = [&](float at) { least = std::min(least, at), most = std::max(most, at); };
+  for (const Corners& corners : triangles) {
+    for (size_t i = 0; i < 3; ++i) {
+      const Vec2 a = corners[i];
+      const Vec2 b = corners[(i + 1) % 3];
+      if (a[along] >= from && a[along] <= to) take(a[axis]);
+      for (const float edge : {from, to}) {
+        if ((a[along] - edge) * (b[along] - edge) < 0)
+          take(Lerp(a[axis], b[axis], (edge - a[along]) / (b[along] - a[along])));
+      }
     }
   }
-  damage.Add(run);
+  return {least, most};
+}
+
+// Triangles that lie close together, added as one: as their bounds, or where they fill little of those, as
+// a turned or stretched picture does, as bands across them, whichever costs less to draw.
+class Run {
+ public:
+  explicit Run(PixelRegion& damage) : _damage(damage) {}
+
+  void Take(const Triangles& triangles, int triangle) {
+    const Rect bounds = triangles.Bounds(triangle, triangle + 1);
+    if (bounds.Empty()) return;
+    if (!_bounds.Empty() && Area(Union(_bounds, bounds)) > Area(_bounds) + Area(bounds) + kMergeSlack) End();
+    _bounds = _bounds.Empty() ? bounds : Union(_bounds, bounds);
+    _triangles.push_back(triangles.Positions(triangle));
+  }
+
+  void End() {
+    if (Area(_bounds) < kBandedFrom) {
+      _damage.Add(_bounds);
+    } else {
+      AddBanded();
+    }
+    _bounds = {};
+    _triangles.clear();
+  }
+
+ private:
+  // Each band, along the axis across `axis`, with the given width; bands lie on a grid of their width, so
+  // that the bands of two runs meet.
+  template <class Each>
+  void EachBand(int axis, float width, const Each& each) const {
+    const int along = 1 - axis;
+    for (float from = std::floor(_bounds.min[along] / width) * width; from < _bounds.max[along];
+         from += width) {
+      // The pixel of slack that the bounds have on each side holds along the band too.
+      const auto [least, most] = Extent(_triangles, axis, from - kEdgeSlack, from + width + kEdgeSlack);
+      if (least > most) continue;
+      Rect band;
+      band.min[axis] = least - kEdgeSlack;
+      band.max[axis] = most + kEdgeSlack;
+      band.min[along] = from;
+      band.max[along] = from + width;
+      band = band.Intersection(_bounds);
+      if (!band.Empty() && !each(band)) return;
+    }
+  }
+
+  void AddBanded() {
+    float leastCost = Area(_bounds) + kMergeSlack;
+    int bestAxis = -1;
+    float bestWidth = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+      for (const float width : kBandWidths) {
+        if (2 * width > _bounds.Size()[1 - axis]) break;
+        float cost = 0;
+        EachBand(axis, width,
+                 [&](const Rect& band) { return (cost += Area(band) + kMergeSlack) < leastCost; });
+        if (cost < leastCost) leastCost = cost, bestAxis = axis, bestWidth = width;
+      }
+    }
+    if (bestAxis < 0) return _damage.Add(_bounds);
+    EachBand(bestAxis, bestWidth, [&](const Rect& band) { return _damage.Add(band), true; });
+  }
+
+  PixelRegion& _damage;
+  Rect _bounds;
+  std::vector<Corners> _triangles;
+};
+
+// Triangles [from, to) one by one, since those of a run need not lie together, like sparkles drifting over
+// the screen.
+void AddEach(const Triangles& triangles, int from, int to, PixelRegion& damage) {
+  Run run(damage);
+  for (int triangle = from; triangle < to; ++triangle) run.Take(triangles, triangle);
+  run.End();
 }
 
 // Two batches of one kind differ only in the triangles that are not alike. Where both have as many, they are
-// compared one by one; otherwise what lies between the alike beginning and end differs.
+// compared one by one, and each that differs is added where it was and where it is; otherwise what lies
+// between the alike beginning and end differs.
 void AddDifference(const Triangles& shown, const Triangles& next, PixelRegion& damage) {
   if (shown.Count() == next.Count()) {
+    Run run(damage);
     for (int triangle = 0; triangle < shown.Count(); ++triangle) {
       if (shown.Same(triangle, next, triangle)) continue;
-      damage.Add(shown.Bounds(triangle, triangle + 1));
-      damage.Add(next.Bounds(triangle, triangle + 1));
+      run.Take(shown, triangle);
+      run.Take(next, triangle);
     }
-    return;
+    return run.End();
   }
   int same = 0;
   while (same < shown.Count() && same < next.Count() && shown.Same(same, next, same)) ++same;
@@ -164,32 +270,66 @@ void PixelRegion::Add(const PixelRegion& other) {
   for (const Rect& rect : other._rects) Add(rect);
 }
 
-void PixelRegion::Insert(Rect rect) {
-  for (auto it = _rects.begin(); it != _rects.end();) {
-    if (rect.Overlaps(*it) || Area(Union(rect, *it)) <= Area(rect) + Area(*it) + kMergeSlack) {
-      rect = Union(rect, *it);
-      _rects.erase(it);
-      it = _rects.begin();
-    } else {
-      ++it;
+void PixelRegion::Place(Rect rect, bool split) {
+  // Merging two that lie close must not make a rectangle that overlaps a third, or cutting it up again could
+  // undo the merge, over and over.
+  const auto mergeable = [&](size_t with, const Rect& merged) {
+    if (!split) return true;
+    for (size_t i = 0; i < _rects.size(); ++i) {
+      if (i != with && merged.Overlaps(_rects[i])) return false;
     }
+    return true;
+  };
+  for (size_t i = 0; i < _rects.size(); ++i) {
+    const Rect other = _rects[i];
+    const Rect merged = Union(rect, other);
+    const bool overlaps = rect.Overlaps(other);
+    const bool close = Area(merged) <= Area(rect) + Area(other) + kMergeSlack;
+    if (!overlaps && !close) continue;
+    if ((close || !split) && mergeable(i, merged)) {
+      _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(i));
+      return Place(merged, split);
+    }
+    if (!overlaps) continue;
+    // Drawn as one, the two would cost more than the parts of this one that lie outside the other.
+    const Rect between{{rect.min.x, std::max(rect.min.y, other.min.y)},
+                       {rect.max.x, std::min(rect.max.y, other.max.y)}};
+    for (const Rect& part :
+         {Rect{rect.min, {rect.max.x, other.min.y}}, Rect{{rect.min.x, other.max.y}, rect.max},
+          Rect{between.min, {other.min.x, between.max.y}}, Rect{{other.max.x, between.min.y}, between.max}}) {
+      if (!part.Empty()) Place(part, split);
+    }
+    return;
   }
   _rects.push_back(rect);
+}
 
-  if (_rects.size() > kMostRects) {
-    // The two that waste the least when drawn as one.
-    float leastWaste = std::numeric_limits<float>::max();
-    std::pair<size_t, size_t> closest{0, 1};
+void PixelRegion::Insert(Rect rect) {
+  Place(rect, true);
+  while (_rects.size() > kMostRects) {
+    // The two that waste the least when drawn as one, best without overlapping a third, which would have to
+    // be taken in too, and so on.
+    std::vector<std::pair<float, std::pair<size_t, size_t>>> pairs;
+    pairs.reserve(_rects.size() * (_rects.size() - 1) / 2);
     for (size_t i = 0; i < _rects.size(); ++i) {
-      for (size_t j = i + 1; j < _rects.size(); ++j) {
-        const float waste = Area(Union(_rects[i], _rects[j])) - Area(_rects[i]) - Area(_rects[j]);
-        if (waste < leastWaste) leastWaste = waste, closest = {i, j};
-      }
+      for (size_t j = i + 1; j < _rects.size(); ++j)
+        pairs.push_back({Area(Union(_rects[i], _rects[j])) - Area(_rects[i]) - Area(_rects[j]), {i, j}});
     }
-    const Rect merged = Union(_rects[closest.first], _rects[closest.second]);
-    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(closest.second));
-    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(closest.first));
-    return Insert(merged);
+    std::ranges::sort(pairs);
+    const auto alone = [&](const std::pair<size_t, size_t>& pair) {
+      const Rect merged = Union(_rects[pair.first], _rects[pair.second]);
+      for (size_t k = 0; k < _rects.size(); ++k) {
+        if (k != pair.first && k != pair.second && merged.Overlaps(_rects[k])) return false;
+      }
+      return true;
+    };
+    const auto found = std::ranges::find_if(pairs, [&](const auto& pair) { return alone(pair.second); });
+    const auto [first, second] = (found == pairs.end() ? pairs.front() : *found).second;
+    const Rect merged = Union(_rects[first], _rects[second]);
+    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(second));
+    _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(first));
+    // Cut up again, it might never come down to few enough.
+    Place(merged, false);
   }
 
   float covered = 0;

@@ -8,8 +8,9 @@
 namespace qm {
 
 // A part of a frame, in whole pixels from the top left: a few rectangles that never overlap, so that drawing
-// a batch into each of them draws every pixel once. Many small rectangles are merged into fewer larger ones,
-// since each costs a pass, and a region that covers most of the frame becomes all of it.
+// a batch into each of them draws every pixel once. Rectangles that lie close are merged, since each costs a
+// pass, one that overlaps another without lying close is cut to what lies outside it, and a region that
+// covers most of the frame becomes all of it.
 class PixelRegion {
  public:
   PixelRegion() = default;
@@ -31,6 +32,9 @@ class PixelRegion {
   friend PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
 
   void Insert(Rect rect);
+  // Keeps the rectangles apart: one that lies close to another is merged with it, and of one that overlaps
+  // another without lying close only the parts outside it are kept, or with `split` false it is merged too.
+  void Place(Rect rect, bool split);
   void BecomeAll();
 
   Vec2i _size{0};
@@ -38,12 +42,14 @@ class PixelRegion {
   bool _all = false;
 };
 
-// The pixels that may differ between two frames: the bounds of every batch that one has and the other not,
-// and of the triangles that differ inside a batch that both have. Outside them both frames draw the same
-// triangles in the same order. Frames of another size or background differ everywhere.
+// The pixels that may differ between two frames: those that the triangles of every batch that one has and
+// the other not may touch, and those of the triangles that differ inside a batch that both have. Outside them
+// both frames draw the same triangles in the same order. A triangle without opacity touches nothing. Frames
+// of another size or background differ everywhere.
 PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
 
-// The bounds of each batch's triangles, within its clip; an empty rectangle for one that draws nothing.
+// The bounds of each batch's triangles that can be seen, within its clip; an empty rectangle for one that
+// draws nothing.
 std::vector<Rect> BatchBounds(const DrawList& list);
 
 // What has changed in the frames presented lately, so that a buffer that still holds an older frame can be
