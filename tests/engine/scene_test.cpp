@@ -42,6 +42,53 @@ TEST_F(SceneTest, AFrameRunsInItsOrder) {
                                    "A disable", "A destroy"));
 }
 
+// The tree calls only the frame hooks that a component's class has of its own, wherever they are declared.
+class Counted : public Component {
+ public:
+  static constexpr bool kCopyable = true;
+  explicit Counted(Journal& journal) : journal(&journal) {}
+  Journal* journal;
+};
+
+class PublicUpdate : public Counted {
+ public:
+  using Counted::Counted;
+  void Update() override { journal->push_back(Name() + " update"); }
+};
+
+class PrivateHooks : public Counted {
+ public:
+  using Counted::Counted;
+
+ private:
+  void FixedUpdate() override { journal->push_back(Name() + " fixed"); }
+  void LateUpdate() override { journal->push_back(Name() + " late"); }
+};
+
+class InheritedHooks : public PrivateHooks {
+ public:
+  using PrivateHooks::PrivateHooks;
+
+ protected:
+  void OnLayout() override { journal->push_back(Name() + " layout"); }
+};
+
+TEST_F(SceneTest, EveryHookOfItsOwnRunsWhateverItsAccessAndWhereverItIsDeclared) {
+  app.Open([this] {
+    Stage::Root("Public").Add<PublicUpdate>(journal);
+    Stage::Root("Private").Add<PrivateHooks>(journal);
+    Object& inherited = Stage::Root("Inherited");
+    inherited.Add<InheritedHooks>(journal);
+    inherited.Copy({}).SetName("Copy");
+  });
+  app->Step();
+  journal.clear();
+  app->Step();
+  EXPECT_THAT(journal,
+              ElementsAre("Private fixed", "Inherited fixed", "Copy fixed", "Public update", "Private late",
+                          "Inherited late", "Copy late", "Inherited layout", "Copy layout"));
+}
+
 TEST_F(SceneTest, RefsReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {
   app.Open([] {});
   const Ref<Object> parent = Stage::Root("Parent");

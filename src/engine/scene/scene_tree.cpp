@@ -230,18 +230,20 @@ void SceneTree::StartNew() {
   _unstarted = std::move(held);
 }
 
-void SceneTree::EachRunning(void (Component::*hook)()) {
+void SceneTree::EachRunning(void (Component::*hook)(), uint8_t used) {
   StartNew();
   for (size_t i = 0; i < _components.size(); ++i) {
     Component& component = *_components[i];
-    if (component._running && component._started && !IsHeld(component)) (component.*hook)();
+    if (component._hooks & used && component._running && component._started && !IsHeld(component))
+      (component.*hook)();
   }
 }
 
 void SceneTree::LayoutBelow(Object& object) {
   if (!object._active) return;
   for (size_t i = 0; i < object._components.size(); ++i) {
-    if (object._components[i]->_running) object._components[i]->OnLayout();
+    Component& component = *object._components[i];
+    if (component._hooks & Component::kLayoutHook && component._running) component.OnLayout();
   }
   for (size_t i = 0; i < object._children.size(); ++i) LayoutBelow(*object._children[i]);
 }

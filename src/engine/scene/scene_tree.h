@@ -37,9 +37,9 @@ class SceneTree : public OnePerRun<SceneTree> {
   void Sweep();
 
   void StartNew();
-  void FixedUpdate() { EachRunning(&Component::FixedUpdate); }
-  void Update() { EachRunning(&Component::Update); }
-  void LateUpdate() { EachRunning(&Component::LateUpdate); }
+  void FixedUpdate() { EachRunning(&Component::FixedUpdate, Component::kFixedUpdateHook); }
+  void Update() { EachRunning(&Component::Update, Component::kUpdateHook); }
+  void LateUpdate() { EachRunning(&Component::LateUpdate, Component::kLateUpdateHook); }
   void Layout();
   void Focus(bool focused);
   void Pause(bool paused);
@@ -65,7 +65,7 @@ class SceneTree : public OnePerRun<SceneTree> {
   void Enrol(const Object& object, detail::CopyScope& scope);
   Object& CopyEnrolled(const Object& original, Object* parent);
   void LayoutBelow(Object& object);
-  void EachRunning(void (Component::*hook)());
+  void EachRunning(void (Component::*hook)(), uint8_t used);
   void EachActive(const std::function<void(Component&)>& call);
 
   // Plain pointers are safe in these lists: nothing is freed except by Sweep, which purges them first.
