@@ -94,6 +94,9 @@ void SceneTree::Attach(std::unique_ptr<Component> owned) {
   component._takesPointers = dynamic_cast<PointerTarget*>(&component) != nullptr;
   component.Obj()._components.push_back(std::move(owned));
   _components.push_back(&component);
+  if (component._hooks & Component::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
+  if (component._hooks & Component::kUpdateHook) _updaters.push_back(&component);
+  if (component._hooks & Component::kLateUpdateHook) _lateUpdaters.push_back(&component);
   PoseChanged();
   if (component.Obj().IsDestroyed()) {
     MarkDestroyed(component);
@@ -201,7 +204,7 @@ void SceneTree::Sweep() {
   std::erase_if(_holders, [](const auto& holder) { return !holder; });
   if (_destroyedComponents.empty() && _destroyedObjects.empty()) return;
 
-  for (auto* list : {&_components, &_uncreated, &_unstarted}) {
+  for (auto* list : {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_uncreated, &_unstarted}) {
     std::erase_if(*list, [](const Component* component) { return component->IsDestroyed(); });
   }
   // Everything is unlinked before anything is freed; a destroyed object takes its own contents along.
@@ -230,12 +233,11 @@ void SceneTree::StartNew() {
   _unstarted = std::move(held);
 }
 
-void SceneTree::EachRunning(void (Component::*hook)(), uint8_t used) {
+void SceneTree::EachRunning(void (Component::*hook)(), const std::vector<Component*>& users) {
   StartNew();
-  for (size_t i = 0; i < _components.size(); ++i) {
-    Component& component = *_components[i];
-    if (component._hooks & used && component._running && component._started && !IsHeld(component))
-      (component.*hook)();
+  for (size_t i = 0; i < users.size(); ++i) {
+    Component& component = *users[i];
+    if (component._running && component._started && !IsHeld(component)) (component.*hook)();
   }
 }
 

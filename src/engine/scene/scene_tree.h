@@ -37,9 +37,9 @@ class SceneTree : public OnePerRun<SceneTree> {
   void Sweep();
 
   void StartNew();
-  void FixedUpdate() { EachRunning(&Component::FixedUpdate, Component::kFixedUpdateHook); }
-  void Update() { EachRunning(&Component::Update, Component::kUpdateHook); }
-  void LateUpdate() { EachRunning(&Component::LateUpdate, Component::kLateUpdateHook); }
+  void FixedUpdate() { EachRunning(&Component::FixedUpdate, _fixedUpdaters); }
+  void Update() { EachRunning(&Component::Update, _updaters); }
+  void LateUpdate() { EachRunning(&Component::LateUpdate, _lateUpdaters); }
   void Layout();
   void Focus(bool focused);
   void Pause(bool paused);
@@ -65,12 +65,16 @@ class SceneTree : public OnePerRun<SceneTree> {
   void Enrol(const Object& object, detail::CopyScope& scope);
   Object& CopyEnrolled(const Object& original, Object* parent);
   void LayoutBelow(Object& object);
-  void EachRunning(void (Component::*hook)(), uint8_t used);
+  void EachRunning(void (Component::*hook)(), const std::vector<Component*>& users);
   void EachActive(const std::function<void(Component&)>& call);
 
   // Plain pointers are safe in these lists: nothing is freed except by Sweep, which purges them first.
   ObjectList _roots;
   std::vector<Component*> _components;
+  // Those of them whose class has its own of these hooks, in the same order.
+  std::vector<Component*> _fixedUpdaters;
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
   std::vector<Component*> _uncreated;
   std::vector<Component*> _unstarted;
   std::vector<Component*> _destroyedComponents;
