@@ -89,6 +89,47 @@ TEST_F(SceneTest, EveryHookOfItsOwnRunsWhateverItsAccessAndWhereverItIsDeclared)
                           "Inherited late", "Copy late", "Inherited layout", "Copy layout"));
 }
 
+class Laid : public Counted {
+ public:
+  using Counted::Counted;
+  void OnLayout() override { journal->push_back(Obj().Path() + " layout"); }
+};
+
+// Layout passes over whatever has nothing below it that lays out, so it must keep count through every change.
+TEST_F(SceneTest, LayoutReachesEveryLayingOutComponentWhereverItIsMovedCopiedOrLeftAlone) {
+  app.Open([this] {
+    Object& a = Stage::Root("A");
+    a.Child("B").Child("C");
+    a.Child("Stay").Add<Laid>(journal);
+    Stage::Root("D");
+  });
+  // Twice, for what the first frame's sweep has taken away.
+  const auto laidOut = [this] {
+    journal.clear();
+    app->Step();
+    const Journal first = journal;
+    journal.clear();
+    app->Step();
+    EXPECT_EQ(journal, first);
+    return first;
+  };
+  Object& b = *Stage::Find("A/B");
+  b.Find("C")->Add<Laid>(journal);
+  EXPECT_THAT(laidOut(), ElementsAre("A/B/C layout", "A/Stay layout"));
+
+  b.SetParent(Stage::Find("D"));
+  EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "D/B/C layout"));
+
+  // Others on the way, gone again, leave the rest counted.
+  b.Add<Laid>(journal).Remove();
+  Stage::Find("A")->Child("Gone").Add<Laid>(journal).Obj().Destroy();
+  EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "D/B/C layout"));
+
+  b.Copy(Stage::Find("A"));
+  Stage::Find("D/B/C")->Destroy();
+  EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "A/B/C layout"));
+}
+
 TEST_F(SceneTest, RefsReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {
   app.Open([] {});
   const Ref<Object> parent = Stage::Root("Parent");

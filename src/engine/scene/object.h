@@ -133,6 +133,9 @@ class Object final : public SceneItem {
   Properties _own;
   DrawnPose _drawnPose;
   Object* _parent = nullptr;
+  // The components on it and below it whose class lays out, counted until they are swept, so never too few:
+  // layout passes over an object with none.
+  int _layouts = 0;
   bool _active = false;
   bool _kept = false;
   // Both are its Canvas's to set.

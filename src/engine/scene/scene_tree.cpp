@@ -29,6 +29,7 @@ Object& SceneTree::Create(Object* parent, std::string name, const Place& place) 
 Object& SceneTree::Adopt(std::unique_ptr<Object> object, Object* parent) {
   Object& adopted = *object;
   adopted._parent = parent;
+  CountLayouts(parent, adopted._layouts);
   SiblingsOf(adopted).push_back(std::move(object));
   PoseChanged();
   if (parent && parent->IsDestroyed()) MarkDestroyed(adopted);
@@ -36,7 +37,10 @@ Object& SceneTree::Adopt(std::unique_ptr<Object> object, Object* parent) {
   return adopted;
 }
 
-std::unique_ptr<Object> SceneTree::Detach(Object& object) { return Take(SiblingsOf(object), object); }
+std::unique_ptr<Object> SceneTree::Detach(Object& object) {
+  CountLayouts(object._parent, -object._layouts);
+  return Take(SiblingsOf(object), object);
+}
 
 void SceneTree::Move(Object& object, Object* parent) {
   if (object.IsDestroyed() || object._parent == parent) return;
@@ -97,6 +101,7 @@ void SceneTree::Attach(std::unique_ptr<Component> owned) {
   if (component._hooks & Component::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
   if (component._hooks & Component::kUpdateHook) _updaters.push_back(&component);
   if (component._hooks & Component::kLateUpdateHook) _lateUpdaters.push_back(&component);
+  if (component._hooks & Component::kLayoutHook) CountLayouts(&component.Obj(), 1);
   PoseChanged();
   if (component.Obj().IsDestroyed()) {
     MarkDestroyed(component);
@@ -210,7 +215,9 @@ void SceneTree::Sweep() {
   // Everything is unlinked before anything is freed; a destroyed object takes its own contents along.
   std::vector<std::unique_ptr<SceneItem>> unlinked;
   for (Component* component : std::exchange(_destroyedComponents, {})) {
-    if (!component->Obj().IsDestroyed()) unlinked.push_back(Take(component->Obj()._components, *component));
+    if (component->Obj().IsDestroyed()) continue;
+    if (component->_hooks & Component::kLayoutHook) CountLayouts(&component->Obj(), -1);
+    unlinked.push_back(Take(component->Obj()._components, *component));
   }
   for (Object* object : std::exchange(_destroyedObjects, {})) {
     if (!object->_parent || !object->_parent->IsDestroyed()) unlinked.push_back(Detach(*object));
@@ -241,8 +248,12 @@ void SceneTree::EachRunning(void (Component::*hook)(), const std::vector<Compone
   }
 }
 
+void SceneTree::CountLayouts(Object* from, int count) {
+  for (Object* object = from; object; object = object->_parent) object->_layouts += count;
+}
+
 void SceneTree::LayoutBelow(Object& object) {
-  if (!object._active) return;
+  if (!object._active || object._layouts == 0) return;
   for (size_t i = 0; i < object._components.size(); ++i) {
     Component& component = *object._components[i];
     if (component._hooks & Component::kLayoutHook && component._running) component.OnLayout();

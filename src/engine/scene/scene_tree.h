@@ -64,6 +64,7 @@ class SceneTree : public OnePerRun<SceneTree> {
   void MarkDestroyed(Component& component);
   void Enrol(const Object& object, detail::CopyScope& scope);
   Object& CopyEnrolled(const Object& original, Object* parent);
+  static void CountLayouts(Object* from, int count);
   void LayoutBelow(Object& object);
   void EachRunning(void (Component::*hook)(), const std::vector<Component*>& users);
   void EachActive(const std::function<void(Component&)>& call);
