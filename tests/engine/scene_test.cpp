@@ -42,6 +42,94 @@ TEST_F(SceneTest, AFrameRunsInItsOrder) {
                                    "A disable", "A destroy"));
 }
 
+// The tree calls only the frame hooks that a component's class has of its own, wherever they are declared.
+class Counted : public Component {
+ public:
+  static constexpr bool kCopyable = true;
+  explicit Counted(Journal& journal) : journal(&journal) {}
+  Journal* journal;
+};
+
+class PublicUpdate : public Counted {
+ public:
+  using Counted::Counted;
+  void Update() override { journal->push_back(Name() + " update"); }
+};
+
+class PrivateHooks : public Counted {
+ public:
+  using Counted::Counted;
+
+ private:
+  void FixedUpdate() override { journal->push_back(Name() + " fixed"); }
+  void LateUpdate() override { journal->push_back(Name() + " late"); }
+};
+
+class InheritedHooks : public PrivateHooks {
+ public:
+  using PrivateHooks::PrivateHooks;
+
+ protected:
+  void OnLayout() override { journal->push_back(Name() + " layout"); }
+};
+
+TEST_F(SceneTest, EveryHookOfItsOwnRunsWhateverItsAccessAndWhereverItIsDeclared) {
+  app.Open([this] {
+    Stage::Root("Public").Add<PublicUpdate>(journal);
+    Stage::Root("Private").Add<PrivateHooks>(journal);
+    Object& inherited = Stage::Root("Inherited");
+    inherited.Add<InheritedHooks>(journal);
+    inherited.Copy({}).SetName("Copy");
+  });
+  app->Step();
+  journal.clear();
+  app->Step();
+  EXPECT_THAT(journal,
+              ElementsAre("Private fixed", "Inherited fixed", "Copy fixed", "Public update", "Private late",
+                          "Inherited late", "Copy late", "Inherited layout", "Copy layout"));
+}
+
+class Laid : public Counted {
+ public:
+  using Counted::Counted;
+  void OnLayout() override { journal->push_back(Obj().Path() + " layout"); }
+};
+
+// Layout passes over whatever has nothing below it that lays out, so it must keep count through every change.
+TEST_F(SceneTest, LayoutReachesEveryLayingOutComponentWhereverItIsMovedCopiedOrLeftAlone) {
+  app.Open([this] {
+    Object& a = Stage::Root("A");
+    a.Child("B").Child("C");
+    a.Child("Stay").Add<Laid>(journal);
+    Stage::Root("D");
+  });
+  // Twice, for what the first frame's sweep has taken away.
+  const auto laidOut = [this] {
+    journal.clear();
+    app->Step();
+    const Journal first = journal;
+    journal.clear();
+    app->Step();
+    EXPECT_EQ(journal, first);
+    return first;
+  };
+  Object& b = *Stage::Find("A/B");
+  b.Find("C")->Add<Laid>(journal);
+  EXPECT_THAT(laidOut(), ElementsAre("A/B/C layout", "A/Stay layout"));
+
+  b.SetParent(Stage::Find("D"));
+  EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "D/B/C layout"));
+
+  // Others on the way, gone again, leave the rest counted.
+  b.Add<Laid>(journal).Remove();
+  Stage::Find("A")->Child("Gone").Add<Laid>(journal).Obj().Destroy();
+  EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "D/B/C layout"));
+
+  b.Copy(Stage::Find("A"));
+  Stage::Find("D/B/C")->Destroy();
+  EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "A/B/C layout"));
+}
+
 TEST_F(SceneTest, RefsReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {
   app.Open([] {});
   const Ref<Object> parent = Stage::Root("Parent");

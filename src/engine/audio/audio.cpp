@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/music_loop.h"
 #include "engine/render/surface.h"
 #include "platform/log.h"
 
@@ -47,8 +48,10 @@ struct Mixer::State {
     if (!std::exchange(mayOpen, false)) return open;
     open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
-    if (open) Mix_AllocateChannels(kVoices);
-    return open;
+    if (!open) return false;
+    Mix_AllocateChannels(kVoices);
+    Mix_QuerySpec(&device.rate, &device.format, &device.channels);
+    return true;
   }
 
   Sound& Find(std::string_view path) {
@@ -64,16 +67,22 @@ struct Mixer::State {
 
   void ApplyPauses() const {
     if (!open) return;
+    if (loop) loop->paused = musicPaused || suspended;
     musicPaused || suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
     effectsPaused || suspended ? Mix_Pause(-1) : Mix_Resume(-1);
   }
 
   bool mayOpen = false;
   bool open = false;
+  DeviceFormat device;
   bool suspended = false;
   std::map<std::string, Sound, std::less<>> sounds;
 
   std::string track;
+  // A track is decoded once and looped from memory; the mixer streams one that the device cannot take as
+  // it is.
+  std::unique_ptr<DecodedTrack> decoded;
+  std::unique_ptr<MusicLoop> loop;
   Owned<Mix_Music, Mix_FreeMusic> music;
   float musicVolume = 1;
   bool musicPaused = false;
@@ -105,21 +114,34 @@ void MusicPlayer::Play(std::string_view path) {
   Stop();
   state.track = path;
   const auto& file = state.Find(path).file;
-  if (!file.empty() && state.Open()) state.music.reset(Mix_LoadMUS(file.c_str()));
+  if (!file.empty() && state.Open()) {
+    state.decoded = DecodedTrack::Open(file, state.device);
+    if (!state.decoded) state.music.reset(Mix_LoadMUS(file.c_str()));
+  }
   Restart();
 }
 
 void MusicPlayer::Restart() {
   auto& state = *Mixer::Current()._state;
-  if (!state.music) return;
-  Mix_HaltMusic();
-  Mix_VolumeMusic(ToMixerVolume(state.musicVolume));
-  Mix_FadeInMusic(state.music.get(), -1, kMusicFadeInMs);
+  if (state.decoded) {
+    auto loop = std::make_unique<MusicLoop>(*state.decoded, state.device, kMusicFadeInMs);
+    loop->volume = ToMixerVolume(state.musicVolume);
+    // The hook is swapped while the audio thread is out of it, so the old loop can go at once.
+    Mix_HookMusic(&MusicLoop::Mix, loop.get());
+    state.loop = std::move(loop);
+  } else if (state.music) {
+    Mix_HaltMusic();
+    Mix_VolumeMusic(ToMixerVolume(state.musicVolume));
+    Mix_FadeInMusic(state.music.get(), -1, kMusicFadeInMs);
+  }
   state.ApplyPauses();
 }
 
 void MusicPlayer::Stop() {
   auto& state = *Mixer::Current()._state;
+  if (state.loop) Mix_HookMusic(nullptr, nullptr);
+  state.loop.reset();
+  state.decoded.reset();
   if (state.music) Mix_HaltMusic();
   state.music.reset();
   state.track.clear();
@@ -138,6 +160,7 @@ float MusicPlayer::Volume() { return Mixer::Current()._state->musicVolume; }
 void MusicPlayer::SetVolume(float volume) {
   auto& state = *Mixer::Current()._state;
   state.musicVolume = Clamp01(volume);
+  if (state.loop) state.loop->volume = ToMixerVolume(volume);
   if (state.open) Mix_VolumeMusic(ToMixerVolume(volume));
 }
 

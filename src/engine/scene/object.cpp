@@ -30,7 +30,10 @@ void detail::VisitComponents(const Object& root, const std::function<void(Compon
 Component::Component() : SceneItem(TakeHost()) {}
 
 Component::Component(const Component& original)
-    : SceneItem(original, TakeHost()), _copy(original._copy), _enabled(original._enabled) {}
+    : SceneItem(original, TakeHost()),
+      _copy(original._copy),
+      _hooks(original._hooks),
+      _enabled(original._enabled) {}
 
 void Component::SetEnabled(bool enabled) {
   _enabled = enabled;

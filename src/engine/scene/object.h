@@ -60,7 +60,13 @@ class Component : public SceneItem {
   friend class SceneTree;
   friend class SceneView;
 
+  // The hooks that the tree calls every frame, as far as this component's class has its own of them.
+  enum Hook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kLayoutHook = 8 };
+  template <class T>
+  static constexpr uint8_t HooksOf();
+
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
+  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook;
   bool _enabled = true;
   bool _created = false;
   bool _running = false;
@@ -127,6 +133,9 @@ class Object final : public SceneItem {
   Properties _own;
   DrawnPose _drawnPose;
   Object* _parent = nullptr;
+  // The components on it and below it whose class lays out, counted until they are swept, so never too few:
+  // layout passes over an object with none.
+  int _layouts = 0;
   bool _active = false;
   bool _kept = false;
   // Both are its Canvas's to set.
@@ -146,11 +155,29 @@ void VisitComponents(const Object& root, const std::function<void(Component&)>& 
 
 }  // namespace detail
 
+// A hook that T inherits from Component itself does nothing, so the tree need not call it. One that T or a
+// class between declares, in any access, counts as its own: then naming it through T either has another type
+// or is not allowed here.
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+  uint8_t hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    hooks |= kFixedUpdateHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+    hooks |= kUpdateHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+    hooks |= kLateUpdateHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLayout), void (Component::*)()>; })
+    hooks |= kLayoutHook;
+  return hooks;
+}
+
 template <class T, class... Args>
 T& SceneItem::Add(Args&&... args) {
   detail::SetNextHost(Obj());
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& component = *owned;
+  static_cast<Component&>(component)._hooks = Component::HooksOf<T>();
   if constexpr (T::kCopyable) {
     static_cast<Component&>(component)._copy = [](const Component& original) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(original));

@@ -29,6 +29,7 @@ Object& SceneTree::Create(Object* parent, std::string name, const Place& place) 
 Object& SceneTree::Adopt(std::unique_ptr<Object> object, Object* parent) {
   Object& adopted = *object;
   adopted._parent = parent;
+  CountLayouts(parent, adopted._layouts);
   SiblingsOf(adopted).push_back(std::move(object));
   PoseChanged();
   if (parent && parent->IsDestroyed()) MarkDestroyed(adopted);
@@ -36,7 +37,10 @@ Object& SceneTree::Adopt(std::unique_ptr<Object> object, Object* parent) {
   return adopted;
 }
 
-std::unique_ptr<Object> SceneTree::Detach(Object& object) { return Take(SiblingsOf(object), object); }
+std::unique_ptr<Object> SceneTree::Detach(Object& object) {
+  CountLayouts(object._parent, -object._layouts);
+  return Take(SiblingsOf(object), object);
+}
 
 void SceneTree::Move(Object& object, Object* parent) {
   if (object.IsDestroyed() || object._parent == parent) return;
@@ -94,6 +98,10 @@ void SceneTree::Attach(std::unique_ptr<Component> owned) {
   component._takesPointers = dynamic_cast<PointerTarget*>(&component) != nullptr;
   component.Obj()._components.push_back(std::move(owned));
   _components.push_back(&component);
+  if (component._hooks & Component::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
+  if (component._hooks & Component::kUpdateHook) _updaters.push_back(&component);
+  if (component._hooks & Component::kLateUpdateHook) _lateUpdaters.push_back(&component);
+  if (component._hooks & Component::kLayoutHook) CountLayouts(&component.Obj(), 1);
   PoseChanged();
   if (component.Obj().IsDestroyed()) {
     MarkDestroyed(component);
@@ -201,13 +209,15 @@ void SceneTree::Sweep() {
   std::erase_if(_holders, [](const auto& holder) { return !holder; });
   if (_destroyedComponents.empty() && _destroyedObjects.empty()) return;
 
-  for (auto* list : {&_components, &_uncreated, &_unstarted}) {
+  for (auto* list : {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_uncreated, &_unstarted}) {
     std::erase_if(*list, [](const Component* component) { return component->IsDestroyed(); });
   }
   // Everything is unlinked before anything is freed; a destroyed object takes its own contents along.
   std::vector<std::unique_ptr<SceneItem>> unlinked;
   for (Component* component : std::exchange(_destroyedComponents, {})) {
-    if (!component->Obj().IsDestroyed()) unlinked.push_back(Take(component->Obj()._components, *component));
+    if (component->Obj().IsDestroyed()) continue;
+    if (component->_hooks & Component::kLayoutHook) CountLayouts(&component->Obj(), -1);
+    unlinked.push_back(Take(component->Obj()._components, *component));
   }
   for (Object* object : std::exchange(_destroyedObjects, {})) {
     if (!object->_parent || !object->_parent->IsDestroyed()) unlinked.push_back(Detach(*object));
@@ -230,18 +240,23 @@ void SceneTree::StartNew() {
   _unstarted = std::move(held);
 }
 
-void SceneTree::EachRunning(void (Component::*hook)()) {
+void SceneTree::EachRunning(void (Component::*hook)(), const std::vector<Component*>& users) {
   StartNew();
-  for (size_t i = 0; i < _components.size(); ++i) {
-    Component& component = *_components[i];
+  for (size_t i = 0; i < users.size(); ++i) {
+    Component& component = *users[i];
     if (component._running && component._started && !IsHeld(component)) (component.*hook)();
   }
 }
 
+void SceneTree::CountLayouts(Object* from, int count) {
+  for (Object* object = from; object; object = object->_parent) object->_layouts += count;
+}
+
 void SceneTree::LayoutBelow(Object& object) {
-  if (!object._active) return;
+  if (!object._active || object._layouts == 0) return;
   for (size_t i = 0; i < object._components.size(); ++i) {
-    if (object._components[i]->_running) object._components[i]->OnLayout();
+    Component& component = *object._components[i];
+    if (component._hooks & Component::kLayoutHook && component._running) component.OnLayout();
   }
   for (size_t i = 0; i < object._children.size(); ++i) LayoutBelow(*object._children[i]);
 }

@@ -37,9 +37,9 @@ class SceneTree : public OnePerRun<SceneTree> {
   void Sweep();
 
   void StartNew();
-  void FixedUpdate() { EachRunning(&Component::FixedUpdate); }
-  void Update() { EachRunning(&Component::Update); }
-  void LateUpdate() { EachRunning(&Component::LateUpdate); }
+  void FixedUpdate() { EachRunning(&Component::FixedUpdate, _fixedUpdaters); }
+  void Update() { EachRunning(&Component::Update, _updaters); }
+  void LateUpdate() { EachRunning(&Component::LateUpdate, _lateUpdaters); }
   void Layout();
   void Focus(bool focused);
   void Pause(bool paused);
@@ -64,13 +64,18 @@ class SceneTree : public OnePerRun<SceneTree> {
   void MarkDestroyed(Component& component);
   void Enrol(const Object& object, detail::CopyScope& scope);
   Object& CopyEnrolled(const Object& original, Object* parent);
+  static void CountLayouts(Object* from, int count);
   void LayoutBelow(Object& object);
-  void EachRunning(void (Component::*hook)());
+  void EachRunning(void (Component::*hook)(), const std::vector<Component*>& users);
   void EachActive(const std::function<void(Component&)>& call);
 
   // Plain pointers are safe in these lists: nothing is freed except by Sweep, which purges them first.
   ObjectList _roots;
   std::vector<Component*> _components;
+  // Those of them whose class has its own of these hooks, in the same order.
+  std::vector<Component*> _fixedUpdaters;
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
   std::vector<Component*> _uncreated;
   std::vector<Component*> _unstarted;
   std::vector<Component*> _destroyedComponents;
