@@ -1,8 +1,11 @@
 #include "engine/render/damage.h"
 
+#include <SDL2/SDL_hints.h>
+
 #include <random>
 
 #include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "support/app_test.h"
 
 namespace qm {
@@ -184,6 +187,108 @@ TEST_F(DamageTest, AnOlderBufferIsMendedWithTheDamageOfTheFramesItMissed) {
   history.Presented(PixelRegion::All(kLarge));
   EXPECT_FALSE(history.ToDraw(region(now), 1).IsAll());
   EXPECT_TRUE(history.ToDraw(region(now), 2).IsAll());
+}
+
+// A picture that fills or empties, drawn step by step: a step damages only a strip at the edge, a piece or
+// two long (for a radial fill, the pieces along its hand), and what is drawn there over each of the frames
+// before equals the whole frame, on both renderers, with no seam where the pieces meet.
+TEST_F(DamageTest, AStepOfAFillDamagesOnlyAStripAtItsEdge) {
+  constexpr float kPiece = 16;
+  struct Case {
+    const char* what;
+    FillMode mode;
+    Picture picture;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {"left to right", FillMode::LeftToRight, Picture::RoundedRect(20), {4, 0.5f}},
+      {"right to left", FillMode::RightToLeft, Picture::RoundedRect(20), {4, 0.5f}},
+      {"bottom to top", FillMode::BottomToTop, Picture::RoundedRect(20), {0.5f, 3}},
+      {"top to bottom", FillMode::TopToBottom, Picture::RoundedRect(20), {0.5f, 3}},
+      {"radial", FillMode::Radial, Picture::Disc(), {3, 3}},
+  };
+  // Steps of a fraction of a pixel and of several pieces, both ways, and past the middle of a radial fill.
+  const float fills[] = {0.3f, 0.3005f, 0.303f, 0.34f, 0.55f, 0.52f, 0.519f, 0.7f, 0.69f};
+  for (const char* renderer : {"", "software"}) {
+    if (*renderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
+    for (const Case& test : cases) {
+      const std::string what = fmt::format("{}{}", test.what, *renderer ? " on the software renderer" : "");
+      Image* bar = nullptr;
+      app.Open([&] {
+        bar = &Stage::Root("Bar", Place::Center({0, 0}, test.size))
+                   .Add<Image>(test.picture, Color::Rgb(0xffb938));
+        bar->fillMode = test.mode;
+      });
+      const Vec2 low = Driver::ToPixel(bar->Obj().WorldRect().min);
+      const Vec2 high = Driver::ToPixel(bar->Obj().WorldRect().max);
+      const Rect pixels{glm::min(low, high), glm::max(low, high)};
+      const bool radial = test.mode == FillMode::Radial;
+      // Along which axis of the screen an upright fill runs, and where its edge lies there.
+      const int axis = test.mode == FillMode::BottomToTop || test.mode == FillMode::TopToBottom ? 1 : 0;
+      const bool fromLeast = test.mode == FillMode::LeftToRight || test.mode == FillMode::TopToBottom;
+      const auto edge = [&](float fill) {
+        return fromLeast ? Lerp(pixels.min[axis], pixels.max[axis], fill)
+                         : Lerp(pixels.max[axis], pixels.min[axis], fill);
+      };
+
+      app->Step();
+      std::vector<BufferRing> rings;
+      for (const int age : {1, 2, 3}) rings.emplace_back(app->LastFrame().size, age);
+      std::optional<DrawList> shown;
+      for (size_t step = 0; step < std::size(fills); ++step) {
+        const std::string at = fmt::format("{} at {}", what, fills[step]);
+        bar->fillAmount = fills[step];
+        app->Step();
+        const DrawList next = app->LastFrame();
+        for (BufferRing& ring : rings) {
+          DrawList list = next;
+          if (const auto drawn = ring.Present(list)) {
+            EXPECT_TRUE(*drawn == Display::RenderToBitmap(next)) << at;
+          }
+        }
+        if (shown) {
+          const PixelRegion damage = DamageBetween(*shown, next);
+          ASSERT_FALSE(damage.IsAll()) << at;
+          // The piece behind the edge, where it was or is, and a pixel of slack.
+          const float least =
+              std::min(edge(fills[step - 1]), edge(fills[step])) - (fromLeast ? kPiece : 0) - 2;
+          const float most =
+              std::max(edge(fills[step - 1]), edge(fills[step])) + (fromLeast ? 0 : kPiece) + 2;
+          float area = 0;
+          for (const Rect& rect : damage.Rects()) {
+            area += rect.Width() * rect.Height();
+            if (radial) continue;
+            EXPECT_GE(rect.min[axis], least) << at;
+            EXPECT_LE(rect.max[axis], most) << at;
+          }
+          // A radial step of under a hundredth of a turn, or a longer one.
+          const float share = std::abs(fills[step] - fills[step - 1]) < 0.01f ? 0.15f : 0.6f;
+          if (radial) {
+            EXPECT_LT(area, share * pixels.Width() * pixels.Height()) << at;
+          }
+        }
+        shown = next;
+      }
+
+      // A line through the middle of what is filled, from past the round end to short of the edge, crosses
+      // many pieces.
+      const Bitmap shot = app->Screenshot();
+      Vec2 from = pixels.Center();
+      Vec2 to = from + Vec2(pixels.Width() * 0.4f, 0);
+      if (!radial) {
+        from[axis] = edge(0.08f);
+        to[axis] = edge(fills[std::size(fills) - 1]) + (fromLeast ? -3.0f : 3.0f);
+      }
+      const std::string first = shot.At(int(from.x), int(from.y)).Hex();
+      int uneven = 0;
+      for (float along = 0; along <= 1; along += 1 / glm::length(to - from)) {
+        const Vec2i pixel(Lerp(from, to, along));
+        uneven += shot.At(pixel.x, pixel.y).Hex() != first;
+      }
+      EXPECT_EQ(uneven, 0) << what;
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
 }
 
 }  // namespace

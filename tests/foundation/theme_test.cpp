@@ -1,3 +1,4 @@
+#include "engine/render/damage.h"
 #include "themed_test.h"
 
 // The kit's gallery: set QUILLMARSH_SHOTS to a folder to look at it.
@@ -5,6 +6,19 @@ namespace qm {
 namespace {
 
 using namespace theme;
+
+// A progress bar as it was drawn before: one picture, cut short with its round end.
+class WholeFill : public Image {
+ public:
+  using Image::Image;
+
+ protected:
+  void Draw(Painter& painter) override {
+    Rect bar = painter.Area();
+    bar.max.x = bar.min.x + Lerp(bar.Height(), bar.Width(), fillAmount);
+    painter.DrawPicture(GetPicture(), bar, {.color = GetColor().Lighter(0.3f), .bottomColor = GetColor()});
+  }
+};
 
 class ThemeTest : public ThemedTest {
  protected:
@@ -101,6 +115,58 @@ TEST_F(ThemeTest, EveryIconDrawsInsideItsSquare) {
   }
   app->Step();
   app.Shot("theme_icons");
+}
+
+TEST_F(ThemeTest, AProgressBarThatMovesRedrawsOnlyItsEnd) {
+  Image& fill = ProgressBar(*page, "Progress", Place::Center({0, 0}, {740, 44}), kAmber);
+  Object& track = *fill.Obj().Parent();
+  WholeFill& whole =
+      track.Child("Whole", fill.Obj().GetPlace()).Add<WholeFill>(fill.GetPicture(), fill.GetColor());
+  whole.Obj().SetActive(false);
+  const Vec2 low = Driver::ToPixel(fill.Obj().WorldRect().min);
+  const Vec2 high = Driver::ToPixel(fill.Obj().WorldRect().max);
+  const float height = std::abs(high.y - low.y);
+  const auto end = [&](float amount) { return Lerp(low.x + height, high.x, amount); };
+
+  // Steps of under a pixel, of a few and of many, both ways, and near either end.
+  const float amounts[] = {0.5f, 0.5005f, 0.503f, 0.55f, 0.02f, 0.019f, 0.995f, 0.985f};
+  std::optional<DrawList> shown;
+  for (size_t step = 0; step < std::size(amounts); ++step) {
+    fill.fillAmount = whole.fillAmount = amounts[step];
+    app->Step();
+    const DrawList next = app->LastFrame();
+    if (shown) {
+      // The round end where it was and is, and the piece of the straight part before it.
+      const float least = std::min(end(amounts[step - 1]), end(amounts[step])) - height - 16 - 3;
+      // The picture's margin, a pixel of slack and the rounding to whole pixels.
+      const float most = std::max(end(amounts[step - 1]), end(amounts[step])) + 3;
+      const PixelRegion damage = DamageBetween(*shown, next);
+      for (const Rect& rect : damage.Rects()) {
+        EXPECT_GE(rect.min.x, least) << amounts[step];
+        EXPECT_LE(rect.max.x, most) << amounts[step];
+      }
+    }
+    shown = next;
+
+    // It looks as one picture cut short does, but for a few levels on the soft edge where the straight part
+    // meets the round end, which the two sample from other texels.
+    const Bitmap drawn = app->Screenshot();
+    fill.Obj().SetActive(false);
+    whole.Obj().SetActive(true);
+    app->Step();
+    const Bitmap before = app->Screenshot();
+    whole.Obj().SetActive(false);
+    fill.Obj().SetActive(true);
+    app->Step();
+    int differ = 0;
+    for (int y = int(std::min(low.y, high.y)) - 2; y < int(std::max(low.y, high.y)) + 2; ++y) {
+      for (int x = int(low.x) - 2; x < int(high.x) + 2; ++x) {
+        for (int channel = 0; channel < 4; ++channel)
+          differ += std::abs(drawn.Pixel(x, y)[channel] - before.Pixel(x, y)[channel]) > 8;
+      }
+    }
+    EXPECT_EQ(differ, 0) << amounts[step];
+  }
 }
 
 }  // namespace

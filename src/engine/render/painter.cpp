@@ -1,5 +1,10 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_source.h"
 
@@ -7,6 +12,12 @@ namespace qm {
 namespace {
 
 constexpr auto kMargin = static_cast<float>(PictureSource::kMargin);
+// Where the edge of a partly filled picture crosses a slice, the slice is cut into pieces this many pixels
+// long along the fill. Only the piece at the edge changes as the fill moves, so a step redraws one or two of
+// them; shorter pieces redraw fewer pixels but add triangles to every frame.
+constexpr float kPiecePixels = 16;
+// A large picture has longer pieces, so that a frame never holds more than this many along an axis.
+constexpr float kMostPieces = 32;
 
 // The points p with dot(normal, p) >= offset.
 struct HalfPlane {
@@ -96,30 +107,121 @@ class Quilt {
   void Put(Tone tone, Blend blend, std::initializer_list<HalfPlane> planes, const Shade& shade) {
     _raster.tone = tone;
     for (int row = 0; row + 1 < _rows.count; ++row) {
-      for (int column = 0; column + 1 < _columns.count; ++column) PutCell(column, row, blend, planes, shade);
+      for (int column = 0; column + 1 < _columns.count; ++column) {
+        const Cell cell = CellAt(column, row);
+        if (cell.Empty()) continue;
+        Polygon polygon = cell.Corners(cell.from, cell.to);
+        for (const HalfPlane& plane : planes) polygon = polygon.Cut(plane);
+        PutPolygon(cell, polygon, blend, shade);
+      }
     }
   }
 
+  // The part inside any of the regions, each of which is the points inside all its planes. A cell that an
+  // edge crosses is cut into pieces on a grid of `step` through `anchor` (not along an axis whose step is
+  // 0). Cells and pieces that lie wholly inside come first, in the order of `key` of their bounds, then those
+  // that an edge cuts. So as the regions grow or shrink by less than a piece, every whole piece keeps its
+  // triangles and its place among them, and only the triangles at the edges differ.
+  template <class Shade, class Key>
+  void PutPieces(Tone tone, Blend blend, std::initializer_list<std::span<const HalfPlane>> regions,
+                 Vec2 anchor, Vec2 step, const Key& key, const Shade& shade) {
+    _raster.tone = tone;
+    std::vector<Piece> pieces;
+    // Whether it lies wholly inside a region; otherwise what the regions keep of it is added.
+    const auto take = [&](const Cell& cell, Vec2 from, Vec2 to, bool cutting) {
+      const float order = key(Rect{glm::min(from, to), glm::max(from, to)});
+      const Polygon corners = Cell::Corners(from, to);
+      for (const std::span<const HalfPlane> planes : regions) {
+        if (std::ranges::all_of(planes, [&](const HalfPlane& plane) {
+              return std::ranges::all_of(corners.points.begin(), corners.points.begin() + 4,
+                                         [&](Vec2 corner) { return plane.Depth(corner) >= 0; });
+            })) {
+          pieces.push_back({cell, corners, order, true});
+          return true;
+        }
+      }
+      for (const std::span<const HalfPlane> planes : regions) {
+        Polygon polygon = corners;
+        for (const HalfPlane& plane : planes) polygon = polygon.Cut(plane);
+        if (cutting && polygon.count >= 3) pieces.push_back({cell, polygon, order, false});
+      }
+      return false;
+    };
+    for (int row = 0; row + 1 < _rows.count; ++row) {
+      for (int column = 0; column + 1 < _columns.count; ++column) {
+        const Cell cell = CellAt(column, row);
+        if (cell.Empty() || take(cell, cell.from, cell.to, false)) continue;
+        const std::vector<float> xs = Cuts(cell.from.x, cell.to.x, anchor.x, step.x);
+        const std::vector<float> ys = Cuts(cell.from.y, cell.to.y, anchor.y, step.y);
+        for (size_t y = 0; y + 1 < ys.size(); ++y) {
+          for (size_t x = 0; x + 1 < xs.size(); ++x) take(cell, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, true);
+        }
+      }
+    }
+    std::ranges::stable_sort(
+        pieces, [](const Piece& a, const Piece& b) { return a.whole != b.whole ? a.whole : a.key < b.key; });
+    for (const Piece& piece : pieces) PutPolygon(piece.cell, piece.polygon, blend, shade);
+  }
+
  private:
+  // A slice of the picture, with the texture laid on it.
+  struct Cell {
+    Vec2 from;
+    Vec2 to;
+    Vec2 uvFrom;
+    Vec2 uvStep;
+
+    bool Empty() const { return from.x == to.x || from.y == to.y; }
+    // Of the rectangle from `from` to `to` inside the cell, in the order that makes a fan of it.
+    static Polygon Corners(Vec2 from, Vec2 to) {
+      return {{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
+    }
+    Vec2 Uv(Vec2 point) const { return uvFrom + (point - from) * uvStep; }
+  };
+
+  struct Piece {
+    Cell cell;
+    Polygon polygon;
+    float key = 0;
+    bool whole = false;
+  };
+
+  Cell CellAt(int column, int row) const {
+    Cell cell;
+    cell.from = Vec2(_columns.position[column], _rows.position[row]);
+    cell.to = Vec2(_columns.position[column + 1], _rows.position[row + 1]);
+    if (cell.Empty()) return cell;
+    cell.uvFrom = Vec2(_columns.uv[column], _rows.uv[row]);
+    cell.uvStep = (Vec2(_columns.uv[column + 1], _rows.uv[row + 1]) - cell.uvFrom) / (cell.to - cell.from);
+    return cell;
+  }
+
+  // From `from` to `to`, with the lines of a grid of `step` through `anchor` that lie between them. Each
+  // line is worked out from its number alone, so that it lies in the same place in every frame.
+  static std::vector<float> Cuts(float from, float to, float anchor, float step) {
+    std::vector<float> cuts{from};
+    if (step > 0) {
+      const float least = std::min(from, to);
+      const float most = std::max(from, to);
+      for (auto line = static_cast<long>(std::floor((least - anchor) / step));; ++line) {
+        const float at = anchor + static_cast<float>(line) * step;
+        if (at >= most) break;
+        if (at > least) cuts.push_back(at);
+      }
+      if (to < from) std::reverse(cuts.begin() + 1, cuts.end());
+    }
+    cuts.push_back(to);
+    return cuts;
+  }
+
   template <class Shade>
-  void PutCell(int column, int row, Blend blend, std::initializer_list<HalfPlane> planes,
-               const Shade& shade) {
-    const Vec2 from(_columns.position[column], _rows.position[row]);
-    const Vec2 to(_columns.position[column + 1], _rows.position[row + 1]);
-    if (from.x == to.x || from.y == to.y) return;
-    const Vec2 uvFrom(_columns.uv[column], _rows.uv[row]);
-    const Vec2 uvStep = (Vec2(_columns.uv[column + 1], _rows.uv[row + 1]) - uvFrom) / (to - from);
-
-    Polygon polygon{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
-    for (const HalfPlane& plane : planes) polygon = polygon.Cut(plane);
+  void PutPolygon(const Cell& cell, const Polygon& polygon, Blend blend, const Shade& shade) {
     if (polygon.count < 3) return;
-
     const int first = _list.Use(_raster, blend, _clip);
     for (int i = 0; i < polygon.count; ++i) {
       const Vec2 point = polygon.points[i];
       // SDL refuses a whole batch for one coordinate that rounding has pushed outside the texture.
-      _list.AddVertex(_toPixels * point, shade(point),
-                      glm::clamp(uvFrom + (point - from) * uvStep, 0.0f, 1.0f));
+      _list.AddVertex(_toPixels * point, shade(point), glm::clamp(cell.Uv(point), 0.0f, 1.0f));
       if (i >= 2) _list.AddTriangle(first, first + i - 1, first + i);
     }
   }
@@ -141,26 +243,63 @@ const Picture& WhiteSquare() {
   return square;
 }
 
+// Of the turn that a radial fill makes from the top, where it reaches `point` (seen from `centre`); on the
+// line straight up, 0 for a piece right of it and 1 for one left of it.
+float TurnTo(Vec2 point, Vec2 centre, bool left) {
+  const Vec2 offset = point - centre;
+  if (offset == Vec2(0)) return 0;
+  const float turn = std::atan2(offset.x, offset.y) / (2 * std::numbers::pi_v<float>);
+  return left && turn <= 0 ? turn + 1 : turn;
+}
+
 template <class Shade>
-void PutFilled(Quilt& quilt, const Rect& rect, const PictureStyle& style, const Shade& shade) {
+void PutFilled(Quilt& quilt, const Rect& rect, const Affine& toPixels, const PictureStyle& style,
+               const Shade& shade) {
   const Tone tone = style.grey ? Tone::Grey : Tone::Full;
-  const auto put = [&](std::initializer_list<HalfPlane> planes) {
-    quilt.Put(tone, style.blend, planes, shade);
+  if (style.fill >= 1) return quilt.Put(tone, style.blend, {}, shade);
+  // Pieces on a grid fixed in the picture, so that a step of the fill changes only those at its edge.
+  const Vec2 step = glm::max(kPiecePixels / toPixels.Scale(), rect.Size() / kMostPieces);
+  const Vec2 centre = rect.Center();
+  const auto put = [&](std::initializer_list<std::span<const HalfPlane>> regions, Vec2 across,
+                       const auto& key) {
+    quilt.PutPieces(tone, style.blend, regions, centre, across, key, shade);
   };
-  if (style.fill >= 1) return put({});
   const Vec2 reach = rect.At(Vec2(style.fill));
   const Vec2 reachBack = rect.At(Vec2(1 - style.fill));
+  const Vec2 alongX(step.x, 0);
+  const Vec2 alongY(0, step.y);
   switch (style.fillMode) {
-    case FillMode::LeftToRight: return put({HalfPlane::Through(reach, {-1, 0})});
-    case FillMode::RightToLeft: return put({HalfPlane::Through(reachBack, {1, 0})});
-    case FillMode::BottomToTop: return put({HalfPlane::Through(reach, {0, -1})});
-    case FillMode::TopToBottom: return put({HalfPlane::Through(reachBack, {0, 1})});
+    case FillMode::LeftToRight: {
+      const HalfPlane edge = HalfPlane::Through(reach, {-1, 0});
+      return put({{&edge, 1}}, alongX, [](const Rect& piece) { return piece.max.x; });
+    }
+    case FillMode::RightToLeft: {
+      const HalfPlane edge = HalfPlane::Through(reachBack, {1, 0});
+      return put({{&edge, 1}}, alongX, [](const Rect& piece) { return -piece.min.x; });
+    }
+    case FillMode::BottomToTop: {
+      const HalfPlane edge = HalfPlane::Through(reach, {0, -1});
+      return put({{&edge, 1}}, alongY, [](const Rect& piece) { return piece.max.y; });
+    }
+    case FillMode::TopToBottom: {
+      const HalfPlane edge = HalfPlane::Through(reachBack, {0, 1});
+      return put({{&edge, 1}}, alongY, [](const Rect& piece) { return -piece.min.y; });
+    }
     case FillMode::Radial: {
-      const HalfPlane right = HalfPlane::Through(rect.Center(), {1, 0});
-      const HalfPlane behindHand = HalfPlane::Through(rect.Center(), DirectionOf(180 - 360 * style.fill));
-      if (style.fill <= 0.5f) return put({right, behindHand});
-      put({right});
-      return put({HalfPlane::Through(rect.Center(), {-1, 0}), behindHand});
+      // The grid runs through the centre, so that no piece lies on both sides of the line straight up.
+      const std::array first{HalfPlane::Through(centre, {1, 0}),
+                             HalfPlane::Through(centre, DirectionOf(180 - 360 * style.fill))};
+      const std::array second{HalfPlane::Through(centre, {-1, 0}), first[1]};
+      const auto key = [centre](const Rect& piece) {
+        const bool left = piece.Center().x < centre.x;
+        float turn = 0;
+        for (const Vec2 corner :
+             {piece.min, piece.max, Vec2(piece.min.x, piece.max.y), Vec2(piece.max.x, piece.min.y)})
+          turn = std::max(turn, TurnTo(corner, centre, left));
+        return turn;
+      };
+      if (style.fill <= 0.5f) return put({first}, step, key);
+      return put({{first.data(), 1}, second}, step, key);
     }
   }
 }
@@ -206,10 +345,10 @@ void Painter::DrawPicture(const Picture& picture, const Rect& rect, const Pictur
 
   Quilt quilt(_list, toPixels, _clip, picture, rect);
   if (style.bottomColor) {
-    PutFilled(quilt, rect, style,
+    PutFilled(quilt, rect, toPixels, style,
               [&](Vec2 point) { return Lerp(bottom, top, (point.y - rect.min.y) / rect.Height()); });
   } else {
-    PutFilled(quilt, rect, style, [&top](Vec2 /*point*/) { return top; });
+    PutFilled(quilt, rect, toPixels, style, [&top](Vec2 /*point*/) { return top; });
   }
   if (style.shine) PutShine(quilt, rect, *style.shine, top.a);
 }

@@ -51,10 +51,20 @@ class RoundedFill : public Image {
  protected:
   void Draw(Painter& painter) override {
     if (fillAmount <= 0) return;
-    Rect bar = painter.Area();
-    bar.max.x = bar.min.x + Lerp(bar.Height(), bar.Width(), Clamp01(fillAmount));
-    painter.DrawPicture(GetPicture(), bar,
-                        {.color = GetColor().Lighter(0.3f), .bottomColor = GetColor(), .grey = grey});
+    const Rect track = painter.Area();
+    const PictureStyle style{.color = GetColor().Lighter(0.3f), .bottomColor = GetColor(), .grey = grey};
+    const float end = track.min.x + Lerp(track.Height(), track.Width(), Clamp01(fillAmount));
+    if (end >= track.max.x) return painter.DrawPicture(GetPicture(), track, style);
+    // The straight part is the whole track's picture cut short, which keeps its triangles as the end moves,
+    // so that only the round end and the piece before it are drawn again; a square's right half is the end.
+    const float radius = track.Height() / 2;
+    PictureStyle straight = style;
+    straight.fill = (end - radius - track.min.x) / track.Width();
+    painter.DrawPicture(GetPicture(), track, straight);
+    PictureStyle round = style;
+    round.fill = 0.5f;
+    round.fillMode = FillMode::RightToLeft;
+    painter.DrawPicture(GetPicture(), {{end - 2 * radius, track.min.y}, {end, track.max.y}}, round);
   }
 };
 
