@@ -381,15 +381,16 @@ class Display::Frames {
     ++backend.depth;
     size_t firstMade = 0;
     const auto prepared = backend.Prepare(list, &damage, &firstMade);
+    // Where every frame is drawn whole, as when the buffer's age is never known, a backdrop would only cost.
+    const int age = target.Age();
     size_t newBackdrop = 0;
-    if (drawWhole || whole) {
+    if (drawWhole || whole || age == 0) {
       _backdrop.Drop();
     } else {
       newBackdrop = _backdrop.Follow(AlikeFromBottom(_shown, list), firstMade);
     }
     // A new backdrop is read from a frame drawn whole.
-    const PixelRegion changed =
-        newBackdrop > 0 ? PixelRegion::All(list.size) : _history.ToDraw(damage, target.Age());
+    const PixelRegion changed = newBackdrop > 0 ? PixelRegion::All(list.size) : _history.ToDraw(damage, age);
     target.Begin();
     backend.DrawFrame(list, prepared, viewport, changed, &_backdrop, newBackdrop);
     target.Show(changed, viewport);
