@@ -291,5 +291,57 @@ TEST_F(DamageTest, AStepOfAFillDamagesOnlyAStripAtItsEdge) {
   }
 }
 
+TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
+  app.Open([] {});
+  // Three translucent layers, each of its own batch, under a square that moves every frame.
+  const auto frame = [](int step, Color middle) {
+    const Rect layers[] = {{{0, 0}, {300, 200}}, {{40, 30}, {400, 300}}, {{100, 0}, {480, 250}}};
+    std::vector<Square> squares;
+    for (const Rect& clip : layers)
+      squares.push_back({Vec2(0), 480, Color::Rgb(0x6b5bd6).WithAlpha(0.4f), clip});
+    squares[1].color = middle;
+    squares.push_back({{20.25f + 3.5f * static_cast<float>(step % 90), 60}, 24, Color::Rgb(0xffb938)});
+    return Frame(squares);
+  };
+  const Color middle = Color::Rgb(0x3fc7a8).WithAlpha(0.5f);
+  constexpr Vec2i kBars{3, 2};
+  BufferRing whole(kSize, 1, kBars);
+  whole.DrawWhole(true);
+  std::vector<BufferRing> rings;
+  for (const int age : {1, 2, 3}) rings.emplace_back(kSize, age, kBars);
+
+  struct Step {
+    const char* what;
+    int frames;
+    // What the middle layer is, and whether the frame is drawn whole as after an exposure.
+    Color middle;
+    bool exposed;
+    // How many batches the backdrop holds after them.
+    size_t held;
+  };
+  const Step steps[] = {
+      {"the bottom has not stayed alike for long", 30, middle, false, 0},
+      {"the bottom has stayed alike", 60, middle, false, 3},
+      {"a layer below the top changes", 1, middle.WithAlpha(0.6f), false, 0},
+      {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), false, 1},
+      {"the window is exposed", 1, middle.WithAlpha(0.6f), true, 0},
+  };
+  int step = 0;
+  for (const Step& test : steps) {
+    for (int i = 0; i < test.frames; ++i, ++step) {
+      DrawList list = frame(step, test.middle);
+      const std::optional<Bitmap> expected = whole.Present(list, test.exposed);
+      ASSERT_TRUE(expected) << test.what;
+      for (size_t ring = 0; ring < rings.size(); ++ring) {
+        list = frame(step, test.middle);
+        const std::optional<Bitmap> shown = rings[ring].Present(list, test.exposed);
+        ASSERT_TRUE(shown) << test.what;
+        ASSERT_TRUE(shown->rgba == expected->rgba) << test.what << ", frame " << step << ", age " << ring + 1;
+      }
+    }
+    for (const BufferRing& ring : rings) EXPECT_EQ(ring.BackdropBatches(), test.held) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace qm

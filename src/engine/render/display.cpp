@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -109,7 +110,98 @@ void SplitAcross(const DrawList::Vertex* vertices, std::span<const int> indices,
   }
 }
 
+// How many batches at the bottom of two frames are exactly alike, as long as the frames have one size and
+// background. Those of a frame draw the same pixels as they did in the other.
+size_t AlikeFromBottom(const DrawList& shown, const DrawList& next) {
+  if (shown.size != next.size || shown.background != next.background) return 0;
+  const size_t most = std::min(shown.batches.size(), next.batches.size());
+  size_t alike = 0;
+  for (; alike < most; ++alike) {
+    // The batches below are alike, so these begin at the same vertex and index if they are.
+    const DrawList::Batch& batch = next.batches[alike];
+    const int vertices = Vertices(next, alike);
+    const int indices = Indices(next, alike);
+    if (!(shown.batches[alike] == batch) || Vertices(shown, alike) != vertices ||
+        Indices(shown, alike) != indices)
+      break;
+    // Bytes, which are stricter than the values: a vertex has no padding.
+    if (std::memcmp(&shown.vertices[batch.firstVertex], &next.vertices[batch.firstVertex],
+                    static_cast<size_t>(vertices) * sizeof(DrawList::Vertex)) != 0 ||
+        std::memcmp(&shown.indices[batch.firstIndex], &next.indices[batch.firstIndex],
+                    static_cast<size_t>(indices) * sizeof(int)) != 0)
+      break;
+  }
+  return alike;
+}
+
 }  // namespace
+
+// The bottom of the frame, the background and the batches above it that have stayed the same for a while,
+// drawn whole into a picture of its own. A part of a frame is then drawn by copying the backdrop there and
+// drawing only the batches above it, which saves drawing each of those layers again wherever something
+// moves over them, as over a game's table. It holds as long as those batches stay exactly alike and none of
+// their pictures is rasterised again.
+class Display::Backdrop {
+ public:
+  // How many presents the bottom must have stayed the same before it is drawn on its own, so that batches
+  // which change now and then are not drawn into it over and over.
+  static constexpr int kSettlePresents = 60;
+  // After how many presents without a change below what the backdrop holds it may hold more again.
+  static constexpr int kForgivePresents = 10 * kSettlePresents;
+
+  size_t Batches() const { return _picture ? _batches : 0; }
+  SDL_Texture* Picture() const { return _picture.get(); }
+
+  void Hold(Texture picture, size_t batches) {
+    _picture = std::move(picture);
+    _batches = batches;
+    _presents = 0;
+    _alike = SIZE_MAX;
+  }
+  void Drop() {
+    _picture.reset();
+    _presents = 0;
+    _alike = SIZE_MAX;
+  }
+
+  // Before a frame is drawn over the one on screen, of which `alike` batches from the bottom are alike and
+  // whose first `firstMade` have their pictures as they were: how many batches a new backdrop should hold, or
+  // 0 for none. Gives up the one it holds when it no longer stands for the frame, and from then on holds no
+  // more than were still alike, since a screen tends to change the same batch again, as an icon that wobbles
+  // every few seconds does, until all of its bottom changes.
+  size_t Follow(size_t alike, size_t firstMade) {
+    alike = std::min(alike, firstMade);
+    if (alike < Batches()) {
+      Drop();
+      _most = std::min(_most, alike);
+      _sinceDropped = 0;
+    } else if (++_sinceDropped >= kForgivePresents) {
+      _most = SIZE_MAX;
+    }
+    _alike = std::min(_alike, alike);
+    if (_alike == 0) {
+      _presents = 0;
+      _alike = SIZE_MAX;
+      _most = SIZE_MAX;
+      return 0;
+    }
+    const size_t batches = std::min(_alike, _most);
+    if (++_presents < kSettlePresents || batches <= Batches()) return 0;
+    return batches;
+  }
+
+ private:
+  Texture _picture;
+  size_t _batches = 0;
+  // Presents since the bottom began to stay alike, or since the backdrop was drawn, and how many batches
+  // have stayed alike through all of them.
+  int _presents = 0;
+  size_t _alike = SIZE_MAX;
+  // The most batches that a backdrop of this screen may hold, and the presents since it last had to be given
+  // up.
+  size_t _most = SIZE_MAX;
+  int _sinceDropped = 0;
+};
 
 class Display::Backend {
  public:
@@ -124,15 +216,19 @@ class Display::Backend {
   }
 
   // Rasterising a captured picture draws in its turn, so all of it is done before a frame is begun. A picture
-  // rasterised just now may not look as it did, so its batch adds to `damage`.
-  std::vector<SDL_Texture*> Prepare(const DrawList& list, PixelRegion* damage = nullptr) {
+  // rasterised just now may not look as it did, so its batch adds to `damage`, and `firstMade` gets the first
+  // such batch, or the count of batches.
+  std::vector<SDL_Texture*> Prepare(const DrawList& list, PixelRegion* damage = nullptr,
+                                    size_t* firstMade = nullptr) {
     std::vector<SDL_Texture*> prepared;
     prepared.reserve(list.batches.size());
     std::vector<Rect> bounds;
+    if (firstMade) *firstMade = list.batches.size();
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const RasterKey& raster = list.batches[i].raster;
       bool made = false;
       prepared.push_back(raster.source ? textures.Get(raster, &made) : nullptr);
+      if (made && firstMade) *firstMade = std::min(*firstMade, i);
       if (!made || !damage || damage->IsAll()) continue;
       if (bounds.empty()) bounds = BatchBounds(list);
       damage->Add(bounds[i]);
@@ -150,9 +246,12 @@ class Display::Backend {
     SDL_RenderClear(renderer.get());
   }
 
-  // Into the viewport, inside `region`; outside it the target keeps what it has.
+  // Into the viewport, inside `region`; outside it the target keeps what it has. Inside the region, the
+  // backdrop, when it holds batches, stands for the background and those batches. A frame drawn whole can
+  // give the backdrop the first `newBackdrop` batches instead: they are read back as they were drawn, since a
+  // renderer need not draw a triangle into a picture of its own exactly as it draws it into the frame.
   void DrawFrame(const DrawList& list, const std::vector<SDL_Texture*>& prepared, const Rect& viewport,
-                 const PixelRegion& region) {
+                 const PixelRegion& region, Backdrop* backdrop = nullptr, size_t newBackdrop = 0) {
     SDL_Renderer* target = renderer.get();
     const SDL_Rect place = ToSdl(viewport);
     SDL_RenderSetViewport(target, &place);
@@ -161,20 +260,25 @@ class Display::Backend {
       const bool letterboxed = viewport.min != Vec2(0);
       Clear(letterboxed ? Color::Black() : list.background);
       if (letterboxed) FillBackground(list, nullptr);
-      return Draw(list, prepared);
+      if (!backdrop || newBackdrop == 0) return Draw(list, prepared);
+      Draw(list, prepared, nullptr, 0, newBackdrop);
+      backdrop->Hold(ReadViewport(Vec2i(viewport.Size())), newBackdrop);
+      return Draw(list, prepared, nullptr, newBackdrop);
     }
+    const bool fromBackdrop = backdrop && backdrop->Batches() > 0;
     for (const Rect& rect : region.Rects()) {
       const SDL_Rect part = ToSdl(rect);
-      FillBackground(list, &part);
+      fromBackdrop ? CopyBackdrop(*backdrop, part) : FillBackground(list, &part);
     }
-    Draw(list, prepared, &region);
+    Draw(list, prepared, &region, fromBackdrop ? backdrop->Batches() : 0);
   }
 
-  // Inside `region` alone when there is one; its rectangles never overlap, so each pixel is drawn once.
+  // Inside `region` alone when there is one; its rectangles never overlap, so each pixel is drawn once. Only
+  // batches [from, to).
   void Draw(const DrawList& list, const std::vector<SDL_Texture*>& prepared,
-            const PixelRegion* region = nullptr) {
+            const PixelRegion* region = nullptr, size_t from = 0, size_t to = SIZE_MAX) {
     const std::vector<Rect> bounds = region ? BatchBounds(list) : std::vector<Rect>();
-    for (size_t i = 0; i < list.batches.size(); ++i) {
+    for (size_t i = from; i < std::min(to, list.batches.size()); ++i) {
       const DrawList::Batch& batch = list.batches[i];
       const int indices = Indices(list, i);
       if (indices == 0 || (batch.raster.source && !prepared[i])) continue;
@@ -229,6 +333,25 @@ class Display::Backend {
     SDL_RenderFillRect(renderer.get(), part);
   }
 
+  void CopyBackdrop(const Backdrop& backdrop, const SDL_Rect& part) {
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), backdrop.Picture(), &part, &part);
+  }
+
+  // What the viewport shows now, as a picture to copy back pixel for pixel; none if it cannot be read.
+  Texture ReadViewport(Vec2i size) {
+    SDL_Renderer* target = renderer.get();
+    std::vector<uint32_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+    if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * size.x) != 0)
+      return {};
+    Texture picture(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!picture || SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), 4 * size.x) != 0) return {};
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    return picture;
+  }
+
   static SDL_Window* OpenWindow(const std::string& title, Vec2i size, Uint32 flags) {
     StartVideo();
     // Asking for OpenGL at once spares SDL making the window twice; without it the software renderer serves.
@@ -256,10 +379,20 @@ class Display::Frames {
       if (damage.Empty()) return false;
     }
     ++backend.depth;
-    const auto prepared = backend.Prepare(list, &damage);
-    const PixelRegion changed = _history.ToDraw(damage, target.Age());
+    size_t firstMade = 0;
+    const auto prepared = backend.Prepare(list, &damage, &firstMade);
+    // Where every frame is drawn whole, as when the buffer's age is never known, a backdrop would only cost.
+    const int age = target.Age();
+    size_t newBackdrop = 0;
+    if (drawWhole || whole || age == 0) {
+      _backdrop.Drop();
+    } else {
+      newBackdrop = _backdrop.Follow(AlikeFromBottom(_shown, list), firstMade);
+    }
+    // A new backdrop is read from a frame drawn whole.
+    const PixelRegion changed = newBackdrop > 0 ? PixelRegion::All(list.size) : _history.ToDraw(damage, age);
     target.Begin();
-    backend.DrawFrame(list, prepared, viewport, changed);
+    backend.DrawFrame(list, prepared, viewport, changed, &_backdrop, newBackdrop);
     target.Show(changed, viewport);
     FlushOpenGl();
     _history.Presented(damage);
@@ -269,12 +402,15 @@ class Display::Frames {
     return true;
   }
 
+  size_t BackdropBatches() const { return _backdrop.Batches(); }
+
   bool drawWhole = false;
 
  private:
   DrawList _shown;
   DamageHistory _history;
   Rect _viewport;
+  Backdrop _backdrop;
 };
 
 // Its buffers are render targets, and it reads back what it presents.
@@ -324,6 +460,8 @@ BufferRing& BufferRing::operator=(BufferRing&&) noexcept = default;
 BufferRing::~BufferRing() = default;
 
 void BufferRing::DrawWhole(bool always) { _frames->drawWhole = always; }
+
+size_t BufferRing::BackdropBatches() const { return _frames->BackdropBatches(); }
 
 std::optional<Bitmap> BufferRing::Present(DrawList& list, bool whole) {
   if (!_frames->Present(*Display::Current()._backend, *_buffers, list, _viewport, whole)) return std::nullopt;

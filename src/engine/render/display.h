@@ -45,6 +45,7 @@ class Display : public OnePerRun<Display> {
  private:
   struct Offscreen {};
   class Backend;
+  class Backdrop;
   class Frames;
   friend class BufferRing;
 
@@ -71,6 +72,8 @@ class BufferRing {
   ~BufferRing();
 
   void DrawWhole(bool always);
+  // How many batches at the bottom of the frame are copied from a picture of their own, and not drawn.
+  size_t BackdropBatches() const;
   // As Display::Present; the pixels of the whole buffer, or nothing when it was not presented.
   std::optional<Bitmap> Present(DrawList& list, bool whole = false);
 
