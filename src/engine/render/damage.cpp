@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace qm {
@@ -35,10 +36,47 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 
 using Corners = std::array<Vec2, 3>;
 
+// A triangle cut by the sides of a rectangle, each of which adds a corner at most, unless rounding bends it.
+struct Cut {
+  std::array<Vec2, 12> points;
+  // -1 once rounding has made more corners than there is room for.
+  int count = 0;
+
+  void Add(Vec2 point) {
+    if (count < 0) return;
+    if (static_cast<size_t>(count) == points.size())
+      count = -1;
+    else
+      points[count++] = point;
+  }
+};
+
+// The part of `polygon` at or below `at` along `axis`, or with `above`, at or above it.
+Cut Clip(const Cut& polygon, int axis, float at, bool above) {
+  Cut kept;
+  if (polygon.count < 0) kept.count = -1;
+  const auto depth = [&](Vec2 point) { return above ? point[axis] - at : at - point[axis]; };
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 a = polygon.points[i];
+    const Vec2 b = polygon.points[(i + 1) % polygon.count];
+    const float depthA = depth(a);
+    const float depthB = depth(b);
+    if (depthA >= 0) kept.Add(a);
+    if (depthA * depthB < 0) kept.Add(Lerp(a, b, depthA / (depthA - depthB)));
+  }
+  return kept;
+}
+
+// Turns of a triangle's texture coordinates thinner than this, as the sine of the angle between two of its
+// sides, are taken to map no area of the picture, whose position then cannot be told from a coordinate.
+constexpr float kThinnestUv = 1e-4f;
+
 // One batch's triangles, with their corners looked up.
 class Triangles {
  public:
-  Triangles(const DrawList& list, size_t batch) : _list(list), _batch(list.batches[batch]) {
+  // With `seen`, a triangle of a picture touches only where it shows texels that can be seen.
+  Triangles(const DrawList& list, size_t batch, const SeenTexels* seen = nullptr)
+      : _list(list), _batch(list.batches[batch]), _lookUp(_batch.raster.source ? seen : nullptr) {
     const size_t end = batch + 1 < list.batches.size()
                            ? static_cast<size_t>(list.batches[batch + 1].firstIndex)
                            : list.indices.size();
@@ -86,10 +124,70 @@ class Triangles {
     return {Corner(triangle, 0).position, Corner(triangle, 1).position, Corner(triangle, 2).position};
   }
 
+  // What the triangle may touch, within the clip, with the triangles that hold it added to `parts`: where it
+  // shows texels of its picture that can be seen, or all of it where that is not known. Empty for one that
+  // touches nothing.
+  Rect Reach(int triangle, std::vector<Corners>& parts) const {
+    const Rect bounds = Bounds(triangle, triangle + 1);
+    if (bounds.Empty()) return {};
+    if (_lookUp && !_looked) _seen = (*_lookUp)(_batch.raster), _looked = true;
+    if (_seen) {
+      if (const std::optional<Rect> shown = Showing(triangle, *_seen, parts)) return *shown;
+    }
+    parts.push_back(Positions(triangle));
+    return bounds;
+  }
+
  private:
+  // The parts of the triangle whose texture coordinates lie in one of the rectangles of `seen`, mapped to
+  // positions as the renderer maps its corners; none when its texture coordinates span no area.
+  std::optional<Rect> Showing(int triangle, const std::vector<Rect>& seen,
+                              std::vector<Corners>& parts) const {
+    const DrawList::Vertex& a = Corner(triangle, 0);
+    const DrawList::Vertex& b = Corner(triangle, 1);
+    const DrawList::Vertex& c = Corner(triangle, 2);
+    const Vec2 alongB = b.uv - a.uv;
+    const Vec2 alongC = c.uv - a.uv;
+    const float turn = alongB.x * alongC.y - alongB.y * alongC.x;
+    if (!(std::abs(turn) > kThinnestUv * glm::length(alongB) * glm::length(alongC))) return std::nullopt;
+    const auto position = [&](Vec2 uv) {
+      const Vec2 offset = uv - a.uv;
+      const float towardsB = (offset.x * alongC.y - offset.y * alongC.x) / turn;
+      const float towardsC = (alongB.x * offset.y - alongB.y * offset.x) / turn;
+      return a.position + towardsB * (b.position - a.position) + towardsC * (c.position - a.position);
+    };
+
+    const Cut whole{{a.uv, b.uv, c.uv}, 3};
+    const Vec2 least = glm::min(a.uv, glm::min(b.uv, c.uv));
+    const Vec2 most = glm::max(a.uv, glm::max(b.uv, c.uv));
+    Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Rect& part : seen) {
+      if (part.max.x <= least.x || part.min.x >= most.x || part.max.y <= least.y || part.min.y >= most.y)
+        continue;
+      Cut cut = whole;
+      for (int axis = 0; axis < 2; ++axis) {
+        cut = Clip(Clip(cut, axis, part.min[axis], true), axis, part.max[axis], false);
+      }
+      if (cut.count < 0) return std::nullopt;
+      if (cut.count < 3) continue;
+      std::array<Vec2, Cut{}.points.size()> corners{};
+      for (int i = 0; i < cut.count; ++i) {
+        corners[i] = position(cut.points[i]);
+        reach.min = glm::min(reach.min, corners[i]);
+        reach.max = glm::max(reach.max, corners[i]);
+        if (i >= 2) parts.push_back({corners[0], corners[i - 1], corners[i]});
+      }
+    }
+    return reach.Grown(kEdgeSlack).Intersection(_batch.clip);
+  }
+
   const DrawList& _list;
   const DrawList::Batch& _batch;
   int _count = 0;
+  const SeenTexels* _lookUp;
+  // Looked up at the first triangle that needs it, since most batches have none that differ.
+  mutable const std::vector<Rect>* _seen = nullptr;
+  mutable bool _looked = false;
 };
 
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
@@ -124,11 +222,12 @@ class Run {
   explicit Run(PixelRegion& damage) : _damage(damage) {}
 
   void Take(const Triangles& triangles, int triangle) {
-    const Rect bounds = triangles.Bounds(triangle, triangle + 1);
+    _parts.clear();
+    const Rect bounds = triangles.Reach(triangle, _parts);
     if (bounds.Empty()) return;
     if (!_bounds.Empty() && Area(Union(_bounds, bounds)) > Area(_bounds) + Area(bounds) + kMergeSlack) End();
     _bounds = _bounds.Empty() ? bounds : Union(_bounds, bounds);
-    _triangles.push_back(triangles.Positions(triangle));
+    _triangles.insert(_triangles.end(), _parts.begin(), _parts.end());
   }
 
   void End() {
@@ -182,6 +281,8 @@ class Run {
   PixelRegion& _damage;
   Rect _bounds;
   std::vector<Corners> _triangles;
+  // What the triangle being taken touches.
+  std::vector<Corners> _parts;
 };
 
 // Triangles [from, to) one by one, since those of a run need not lie together, like sparkles drifting over
@@ -337,18 +438,19 @@ void PixelRegion::Insert(Rect rect) {
   if (covered > kAllShare * static_cast<float>(_size.x) * static_cast<float>(_size.y)) BecomeAll();
 }
 
-PixelRegion DamageBetween(const DrawList& shown, const DrawList& next) {
+PixelRegion DamageBetween(const DrawList& shown, const DrawList& next, const SeenTexels& seen) {
   PixelRegion damage(next.size);
   if (shown.size != next.size || shown.background != next.background) {
     damage.BecomeAll();
     return damage;
   }
+  const SeenTexels* lookUp = seen ? &seen : nullptr;
   const auto add = [&](const DrawList& list, size_t batch) {
-    const Triangles triangles(list, batch);
+    const Triangles triangles(list, batch, lookUp);
     AddEach(triangles, 0, triangles.Count(), damage);
   };
   const auto pair = [&](size_t shownBatch, size_t nextBatch) {
-    AddDifference(Triangles(shown, shownBatch), Triangles(next, nextBatch), damage);
+    AddDifference(Triangles(shown, shownBatch, lookUp), Triangles(next, nextBatch, lookUp), damage);
   };
 
   const size_t shownCount = shown.batches.size();
