@@ -288,6 +288,33 @@ TEST_P(SeenDamage, APictureDamagesOnlyWhereItsTexelsThatCanBeSeenReach) {
 INSTANTIATE_TEST_SUITE_P(Renderers, SeenDamage, testing::Values("", "software"),
                          [](const auto& info) { return *info.param ? "Software" : "OpenGl"; });
 
+TEST(SeenParts, HoldEveryTexelThatCanBeSeenWithATexelAround) {
+  std::mt19937 random(3);
+  const auto pick = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+  for (int round = 0; round < 20; ++round) {
+    Bitmap texture(pick(1, 70), pick(1, 70));
+    std::vector<Vec2i> shown;
+    for (int i = pick(0, 12); i-- > 0;) {
+      const Vec2i at(pick(0, texture.width - 1), pick(0, texture.height - 1));
+      texture.Pixel(at.x, at.y)[3] = static_cast<uint8_t>(pick(1, 255));
+      shown.push_back(at);
+    }
+    const std::vector<Rect> parts = SeenParts(texture);
+    EXPECT_EQ(parts.empty(), shown.empty()) << round;
+    const Vec2 texels(texture.width, texture.height);
+    for (const Vec2i at : shown) {
+      const Rect reach{(Vec2(at) - 1.0f) / texels, (Vec2(at) + 2.0f) / texels};
+      EXPECT_TRUE(
+          std::ranges::any_of(parts, [&](const Rect& part) { return part.Intersection(reach) == reach; }))
+          << round << ": texel " << at.x << ", " << at.y;
+    }
+    if (shown.size() == 1) {
+      const Rect reach{(Vec2(shown[0]) - 1.0f) / texels, (Vec2(shown[0]) + 2.0f) / texels};
+      EXPECT_EQ(parts, std::vector{reach}) << round;
+    }
+  }
+}
+
 TEST_F(DamageTest, ARegionHoldsAllThatIsAddedInRectanglesThatNeverOverlap) {
   constexpr Vec2i kLarge{1000, 1000};
   std::mt19937 random(7);
