@@ -220,7 +220,9 @@ class Triangles {
       return true;
     };
     // Parts narrower on the screen than the finest band are taken together, which makes no band larger.
-    const float finest = apart ? kBandWidths[0] / glm::length(stepV) : std::numeric_limits<float>::infinity();
+    const float stretch = glm::length(stepV);
+    const float finest =
+        apart && stretch > 0 ? kBandWidths[0] / stretch : std::numeric_limits<float>::infinity();
     Rect together = all;
     for (const Rect& part : seen) {
       if (part.max.x <= least.x || part.min.x >= most.x || part.max.y <= least.y || part.min.y >= most.y)
