@@ -6,6 +6,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/image.h"
+#include "engine/render/texture_cache.h"
 #include "support/app_test.h"
 
 namespace qm {
@@ -40,6 +41,26 @@ DrawList Frame(const std::vector<Square>& squares, Color background = Color::Rgb
     list.AddTriangle(first, first + 2, first + 3);
   }
   return list;
+}
+
+// Renders both frames and holds that every pixel that differs between them, and there is one, lies in the
+// damage.
+void ExpectChangesWithin(const PixelRegion& damage, const DrawList& shown, const DrawList& next,
+                         const char* what) {
+  const Bitmap before = Display::RenderToBitmap(shown);
+  const Bitmap after = Display::RenderToBitmap(next);
+  int changed = 0;
+  for (int y = 0; y < kSize.y; ++y) {
+    for (int x = 0; x < kSize.x; ++x) {
+      if (std::equal(before.Pixel(x, y), before.Pixel(x, y) + 4, after.Pixel(x, y))) continue;
+      ++changed;
+      const Vec2 centre(x + 0.5f, y + 0.5f);
+      EXPECT_TRUE(
+          std::ranges::any_of(damage.Rects(), [&](const Rect& rect) { return rect.Contains(centre); }))
+          << what << ": pixel " << x << ", " << y << " changed outside the damage";
+    }
+  }
+  EXPECT_GT(changed, 0) << what;
 }
 
 TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
@@ -100,20 +121,7 @@ TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
     const PixelRegion damage = DamageBetween(shown, next);
     EXPECT_EQ(damage.IsAll(), test.all) << test.what;
 
-    const Bitmap before = Display::RenderToBitmap(shown);
-    const Bitmap after = Display::RenderToBitmap(next);
-    int changed = 0;
-    for (int y = 0; y < kSize.y; ++y) {
-      for (int x = 0; x < kSize.x; ++x) {
-        if (std::equal(before.Pixel(x, y), before.Pixel(x, y) + 4, after.Pixel(x, y))) continue;
-        ++changed;
-        const Vec2 centre(x + 0.5f, y + 0.5f);
-        EXPECT_TRUE(
-            std::ranges::any_of(damage.Rects(), [&](const Rect& rect) { return rect.Contains(centre); }))
-            << test.what << ": pixel " << x << ", " << y << " changed outside the damage";
-      }
-    }
-    EXPECT_GT(changed, 0) << test.what;
+    ExpectChangesWithin(damage, shown, next, test.what);
     float area = 0;
     for (size_t i = 0; i < damage.Rects().size(); ++i) {
       const Rect& rect = damage.Rects()[i];
@@ -127,6 +135,182 @@ TEST_F(DamageTest, EveryPixelThatChangesLiesInTheDamageAndLittleElseDoes) {
       EXPECT_FALSE(std::ranges::any_of(damage.Rects(), [&](const Rect& rect) {
         return rect.Overlaps(Rect{far.corner, far.corner + far.side});
       })) << test.what;
+    }
+  }
+}
+
+// A picture drawn as a grid of cells, as a sliced one is: the lines between the cells lie at `columns` and
+// `rows` of its rectangle, from 0 to 1, and show the picture at `us` and `vs`. The rectangle is turned about
+// its corner.
+struct Sprite {
+  Vec2 corner;
+  Vec2 size;
+  float angle = 0;
+  std::vector<float> columns{0, 1};
+  std::vector<float> rows{0, 1};
+  std::vector<float> us{0, 1};
+  std::vector<float> vs{0, 1};
+  float alpha = 1;
+};
+
+DrawList Frame(const RasterKey& picture, const std::vector<Sprite>& sprites) {
+  DrawList list;
+  list.Reset(kSize, Color::Rgb(0x181641));
+  for (const Sprite& sprite : sprites) {
+    const Vec2 along = DirectionOf(sprite.angle) * sprite.size.x;
+    const Vec2 across = DirectionOf(sprite.angle + 90) * sprite.size.y;
+    for (size_t row = 0; row + 1 < sprite.rows.size(); ++row) {
+      for (size_t column = 0; column + 1 < sprite.columns.size(); ++column) {
+        const int first = list.Use(picture, Blend::Normal, kScreen);
+        for (const Vec2i step : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(1, 1), Vec2i(0, 1)}) {
+          const size_t x = column + step.x;
+          const size_t y = row + step.y;
+          const Vec2 at(sprite.columns[x], sprite.rows[y]);
+          list.AddVertex(sprite.corner + at.x * along + at.y * across, Color::White().WithAlpha(sprite.alpha),
+                         {sprite.us[x], sprite.vs[y]});
+        }
+        list.AddTriangle(first, first + 1, first + 2);
+        list.AddTriangle(first, first + 2, first + 3);
+      }
+    }
+  }
+  return list;
+}
+
+float Area(const PixelRegion& region) {
+  float area = 0;
+  for (const Rect& rect : region.Rects()) area += rect.Width() * rect.Height();
+  return area;
+}
+
+// On each renderer, since they sample pictures in their own ways.
+class SeenDamage : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+  }
+  void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+  TestApp app;
+};
+
+TEST_P(SeenDamage, APictureDamagesOnlyWhereItsTexelsThatCanBeSeenReach) {
+  app.Open([] {});
+  // A feather across a square, with soft edges, inside a wide transparent margin.
+  Bitmap feather(48, 48);
+  for (int y = 0; y < feather.height; ++y) {
+    for (int x = 0; x < feather.width; ++x) {
+      const float off = std::abs(static_cast<float>(x + y - 47)) / 6;
+      if (off >= 1 || x < 8 || x >= 42 || y < 6 || y >= 40) continue;
+      uint8_t* texel = feather.Pixel(x, y);
+      texel[0] = 0x2f, texel[1] = 0xd6, texel[2] = 0xc3;
+      texel[3] = static_cast<uint8_t>(off < 0.7f ? 255 : 90);
+    }
+  }
+  // A bar whose right half is opaque up to the picture's edge.
+  Bitmap bar(32, 32);
+  for (int y = 4; y < 28; ++y) {
+    for (int x = 16; x < 32; ++x) std::fill_n(bar.Pixel(x, y), 4, uint8_t{255});
+  }
+  struct Case {
+    const char* what;
+    const Bitmap* picture;
+    Sprite shown;
+    Sprite next;
+    // Pixels of damage at most, as a share of what the bounds of the triangles that change would give.
+    float most;
+  };
+  // Margins of 12 texels of the texture, which has a texel more on each side than the picture, stretched.
+  const std::vector<float> slices{0, 13.0f / 50, 37.0f / 50, 1};
+  const Sprite sliced{{60.5f, 40.25f},      {200, 150}, 0,     {0, 0.1f, 0.9f, 1},
+                      {0, 0.12f, 0.88f, 1}, slices,     slices};
+  Sprite stretched = sliced;
+  stretched.size = {214, 150};
+  // Only the middle of the feather, which it crosses from corner to corner.
+  const Sprite middle{{100.25f, 80.5f}, {80, 80}, 0, {0, 1}, {0, 1}, {0.4f, 0.6f}, {0.4f, 0.6f}};
+  Sprite middleMoved = middle;
+  middleMoved.corner += Vec2(0.5f, 0.75f);
+  const Sprite corner{{100, 80}, {40, 40}, 0, {0, 1}, {0, 1}, {0.02f, 0.2f}, {0.02f, 0.2f}};
+  const Case cases[] = {
+      {"a feather moves by a fraction of a pixel",
+       &feather,
+       {{100.3f, 60.7f}, {50, 50}},
+       {{100.7f, 61.9f}, {50, 50}},
+       0.6f},
+      {"a feather scaled up moves",
+       &feather,
+       {{100.3f, 60.7f}, {150, 100}},
+       {{101, 61.5f}, {150, 100}},
+       0.6f},
+      {"a turned feather turns", &feather, {{200, 60}, {100, 100}, 30}, {{200, 60}, {100, 100}, 33}, 0.4f},
+      {"a sliced feather stretches", &feather, sliced, stretched, 0.85f},
+      {"a feather fades",
+       &feather,
+       {{100.3f, 60.7f}, {50, 50}},
+       {{100.3f, 60.7f}, {50, 50}, 0, {0, 1}, {0, 1}, {0, 1}, {0, 1}, 0.5f},
+       0.6f},
+      {"the middle of a feather, which reaches the corners of its quad, moves", &feather, middle, middleMoved,
+       1},
+      {"a bar that reaches the edge of its picture moves",
+       &bar,
+       {{150.5f, 100.5f}, {64, 64}},
+       {{151.25f, 100.75f}, {64, 64}},
+       0.5f},
+      {"a turned bar that reaches the edge of its picture moves",
+       &bar,
+       {{150.5f, 100.5f}, {64, 64}, 20},
+       {{151.25f, 100.75f}, {64, 64}, 21},
+       0.5f},
+  };
+  for (const Case& test : cases) {
+    const RasterKey key{Picture(*test.picture).Source()};
+    const std::vector<Rect> seenParts = SeenParts(TextureOf(key));
+    const SeenTexels seen = [&](const RasterKey& asked) { return asked == key ? &seenParts : nullptr; };
+    const DrawList shown = Frame(key, {test.shown});
+    const DrawList next = Frame(key, {test.next});
+    const PixelRegion damage = DamageBetween(shown, next, seen);
+    EXPECT_LE(Area(damage), test.most * Area(DamageBetween(shown, next))) << test.what;
+
+    ExpectChangesWithin(damage, shown, next, test.what);
+  }
+
+  // A transparent corner of a picture changes nothing, wherever it moves.
+  const RasterKey key{Picture(feather).Source()};
+  const std::vector<Rect> seenParts = SeenParts(TextureOf(key));
+  Sprite moved = corner;
+  moved.corner += Vec2(3.5f, 2);
+  moved.angle = 10;
+  EXPECT_TRUE(DamageBetween(Frame(key, {corner}), Frame(key, {moved}), [&](const RasterKey&) {
+                return &seenParts;
+              }).Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SeenDamage, testing::Values("", "software"),
+                         [](const auto& info) { return *info.param ? "Software" : "OpenGl"; });
+
+TEST(SeenParts, HoldEveryTexelThatCanBeSeenWithATexelAround) {
+  std::mt19937 random(3);
+  const auto pick = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+  for (int round = 0; round < 20; ++round) {
+    Bitmap texture(pick(1, 70), pick(1, 70));
+    std::vector<Vec2i> shown;
+    for (int i = pick(0, 12); i-- > 0;) {
+      const Vec2i at(pick(0, texture.width - 1), pick(0, texture.height - 1));
+      texture.Pixel(at.x, at.y)[3] = static_cast<uint8_t>(pick(1, 255));
+      shown.push_back(at);
+    }
+    const std::vector<Rect> parts = SeenParts(texture);
+    EXPECT_EQ(parts.empty(), shown.empty()) << round;
+    const Vec2 texels(texture.width, texture.height);
+    for (const Vec2i at : shown) {
+      const Rect reach{(Vec2(at) - 1.0f) / texels, (Vec2(at) + 2.0f) / texels};
+      EXPECT_TRUE(
+          std::ranges::any_of(parts, [&](const Rect& part) { return part.Intersection(reach) == reach; }))
+          << round << ": texel " << at.x << ", " << at.y;
+    }
+    if (shown.size() == 1) {
+      const Rect reach{(Vec2(shown[0]) - 1.0f) / texels, (Vec2(shown[0]) + 2.0f) / texels};
+      EXPECT_EQ(parts, std::vector{reach}) << round;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace qm {
@@ -35,10 +36,66 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 
 using Corners = std::array<Vec2, 3>;
 
+// Where some triangles may touch: the edges around convex parts of it, and rectangles for what lies upright.
+struct Shape {
+  std::vector<std::pair<Vec2, Vec2>> edges;
+  std::vector<Rect> rects;
+
+  void Clear() { edges.clear(), rects.clear(); }
+  void Add(const Shape& other) {
+    edges.insert(edges.end(), other.edges.begin(), other.edges.end());
+    rects.insert(rects.end(), other.rects.begin(), other.rects.end());
+  }
+  void AddPolygon(std::span<const Vec2> corners) {
+    for (size_t i = 0; i < corners.size(); ++i)
+      edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+  }
+};
+
+// A triangle cut by the sides of a rectangle, each of which adds a corner at most, unless rounding bends it.
+struct Cut {
+  std::array<Vec2, 12> points;
+  // -1 once rounding has made more corners than there is room for.
+  int count = 0;
+
+  void Add(Vec2 point) {
+    if (count < 0) return;
+    if (static_cast<size_t>(count) == points.size())
+      count = -1;
+    else
+      points[count++] = point;
+  }
+};
+
+// The part of `polygon` at or below `at` along `axis`, or with `above`, at or above it.
+Cut Clip(const Cut& polygon, int axis, float at, bool above) {
+  Cut kept;
+  if (polygon.count < 0) kept.count = -1;
+  const auto depth = [&](Vec2 point) { return above ? point[axis] - at : at - point[axis]; };
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 a = polygon.points[i];
+    const Vec2 b = polygon.points[(i + 1) % polygon.count];
+    const float depthA = depth(a);
+    const float depthB = depth(b);
+    if (depthA >= 0) kept.Add(a);
+    if (depthA * depthB < 0) kept.Add(Lerp(a, b, depthA / (depthA - depthB)));
+  }
+  return kept;
+}
+
+// A picture is drawn upright where a step along either of its texture coordinates moves across the other
+// axis less than this share of the way along its own.
+constexpr float kTurnedFrom = 1e-3f;
+// Turns of a triangle's texture coordinates thinner than this, as the sine of the angle between two of its
+// sides, are taken to map no area of the picture, whose position then cannot be told from a coordinate.
+constexpr float kThinnestUv = 1e-4f;
+
 // One batch's triangles, with their corners looked up.
 class Triangles {
  public:
-  Triangles(const DrawList& list, size_t batch) : _list(list), _batch(list.batches[batch]) {
+  // With `seen`, a triangle of a picture touches only where it shows texels that can be seen.
+  Triangles(const DrawList& list, size_t batch, const SeenTexels* seen = nullptr)
+      : _list(list), _batch(list.batches[batch]), _lookUp(_batch.raster.source ? seen : nullptr) {
     const size_t end = batch + 1 < list.batches.size()
                            ? static_cast<size_t>(list.batches[batch + 1].firstIndex)
                            : list.indices.size();
@@ -86,32 +143,128 @@ class Triangles {
     return {Corner(triangle, 0).position, Corner(triangle, 1).position, Corner(triangle, 2).position};
   }
 
+  // What the triangle may touch, within the clip, with its shape added to `parts`: where it shows texels of
+  // its picture that can be seen, or all of it where that is not known. Empty for one that touches nothing.
+  Rect Reach(int triangle, Shape& parts) const {
+    const Rect bounds = Bounds(triangle, triangle + 1);
+    if (bounds.Empty()) return {};
+    if (_lookUp && !_looked) _seen = (*_lookUp)(_batch.raster), _looked = true;
+    if (_seen) {
+      if (const std::optional<Rect> shown = Showing(triangle, *_seen, Area(bounds) >= kBandedFrom, parts))
+        return shown->Grown(kEdgeSlack).Intersection(bounds);
+    }
+    const Corners corners = Positions(triangle);
+    parts.AddPolygon(corners);
+    return bounds;
+  }
+
  private:
+  // What of the triangle shows its texture coordinates that lie in one of the rectangles of `seen`, mapped
+  // to positions as the renderer maps its corners: added to `parts` a few bands at a time if `apart`, or
+  // else all as their bounds, which is all that a triangle too small to be cut into bands needs. None when
+  // its texture coordinates span no area.
+  std::optional<Rect> Showing(int triangle, const std::vector<Rect>& seen, bool apart, Shape& parts) const {
+    const DrawList::Vertex& a = Corner(triangle, 0);
+    const DrawList::Vertex& b = Corner(triangle, 1);
+    const DrawList::Vertex& c = Corner(triangle, 2);
+    const Vec2 alongB = b.uv - a.uv;
+    const Vec2 alongC = c.uv - a.uv;
+    const float turn = alongB.x * alongC.y - alongB.y * alongC.x;
+    if (!(std::abs(turn) > kThinnestUv * glm::length(alongB) * glm::length(alongC))) return std::nullopt;
+    // Where a step along each texture coordinate moves on the screen.
+    const Vec2 towardsB = b.position - a.position;
+    const Vec2 towardsC = c.position - a.position;
+    const Vec2 stepU = (alongC.y * towardsB - alongB.y * towardsC) / turn;
+    const Vec2 stepV = (alongB.x * towardsC - alongC.x * towardsB) / turn;
+    const auto position = [&](Vec2 uv) {
+      return a.position + (uv.x - a.uv.x) * stepU + (uv.y - a.uv.y) * stepV;
+    };
+    const bool upright =
+        std::abs(stepU.y) + std::abs(stepV.x) <= kTurnedFrom * (std::abs(stepU.x) + std::abs(stepV.y)) ||
+        std::abs(stepU.x) + std::abs(stepV.y) <= kTurnedFrom * (std::abs(stepU.y) + std::abs(stepV.x));
+
+    const Vec2 least = glm::min(a.uv, glm::min(b.uv, c.uv));
+    const Vec2 most = glm::max(a.uv, glm::max(b.uv, c.uv));
+    Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect reach = all;
+    const auto add = [&](const Rect& part) {
+      if (upright) {
+        // The part of the picture that the triangle's bounds show is near enough a rectangle, and the two
+        // triangles of a quad together show all of it.
+        const Rect inside = part.Intersection({least, most});
+        if (inside.Empty()) return true;
+        Rect bounds = all;
+        for (const Vec2 corner :
+             {inside.min, inside.max, Vec2(inside.min.x, inside.max.y), Vec2(inside.max.x, inside.min.y)}) {
+          bounds.min = glm::min(bounds.min, position(corner));
+          bounds.max = glm::max(bounds.max, position(corner));
+        }
+        if (apart) parts.rects.push_back(bounds);
+        reach = Union(reach, bounds);
+        return true;
+      }
+      Cut cut{{a.uv, b.uv, c.uv}, 3};
+      for (int axis = 0; axis < 2; ++axis)
+        cut = Clip(Clip(cut, axis, part.min[axis], true), axis, part.max[axis], false);
+      if (cut.count < 0) return false;
+      if (cut.count < 3) return true;
+      std::array<Vec2, Cut{}.points.size()> corners{};
+      Rect bounds = all;
+      for (int i = 0; i < cut.count; ++i) {
+        corners[i] = position(cut.points[i]);
+        bounds.min = glm::min(bounds.min, corners[i]);
+        bounds.max = glm::max(bounds.max, corners[i]);
+      }
+      if (apart) parts.AddPolygon({corners.data(), static_cast<size_t>(cut.count)});
+      reach = Union(reach, bounds);
+      return true;
+    };
+    // Parts narrower on the screen than the finest band are taken together, which makes no band larger.
+    const float stretch = glm::length(stepV);
+    const float finest =
+        apart && stretch > 0 ? kBandWidths[0] / stretch : std::numeric_limits<float>::infinity();
+    Rect together = all;
+    for (const Rect& part : seen) {
+      if (part.max.x <= least.x || part.min.x >= most.x || part.max.y <= least.y || part.min.y >= most.y)
+        continue;
+      together = Union(together, part);
+      if (together.Height() < finest) continue;
+      if (!add(together)) return std::nullopt;
+      together = all;
+    }
+    if (!together.Empty() && !add(together)) return std::nullopt;
+    if (!apart && reach.min.x <= reach.max.x) parts.rects.push_back(reach);
+    return reach;
+  }
+
   const DrawList& _list;
   const DrawList::Batch& _batch;
   int _count = 0;
+  const SeenTexels* _lookUp;
+  // Looked up at the first triangle that needs it, since most batches have none that differ.
+  mutable const std::vector<Rect>* _seen = nullptr;
+  mutable bool _looked = false;
 };
 
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.raster == b.raster && a.blend == b.blend && a.clip == b.clip;
 }
 
-// Across `axis` (0 for x), where triangles lie within the band from `from` to `to` along the other axis; the
+// Across `axis` (0 for x), where a shape lies within the band from `from` to `to` along the other axis; the
 // least is above the most where none does.
-std::pair<float, float> Extent(std::span<const Corners> triangles, int axis, float from, float to) {
+std::pair<float, float> Extent(const Shape& shape, int axis, float from, float to) {
   const int along = 1 - axis;
   float least = std::numeric_limits<float>::max();
   float most = std::numeric_limits<float>::lowest();
   const auto take = [&](float at) { least = std::min(least, at), most = std::max(most, at); };
-  for (const Corners& corners : triangles) {
-    for (size_t i = 0; i < 3; ++i) {
-      const Vec2 a = corners[i];
-      const Vec2 b = corners[(i + 1) % 3];
-      if (a[along] >= from && a[along] <= to) take(a[axis]);
-      for (const float edge : {from, to}) {
-        if ((a[along] - edge) * (b[along] - edge) < 0)
-          take(Lerp(a[axis], b[axis], (edge - a[along]) / (b[along] - a[along])));
-      }
+  for (const Rect& rect : shape.rects) {
+    if (rect.max[along] >= from && rect.min[along] <= to) take(rect.min[axis]), take(rect.max[axis]);
+  }
+  for (const auto& [a, b] : shape.edges) {
+    if (a[along] >= from && a[along] <= to) take(a[axis]);
+    for (const float edge : {from, to}) {
+      if ((a[along] - edge) * (b[along] - edge) < 0)
+        take(Lerp(a[axis], b[axis], (edge - a[along]) / (b[along] - a[along])));
     }
   }
   return {least, most};
@@ -124,11 +277,12 @@ class Run {
   explicit Run(PixelRegion& damage) : _damage(damage) {}
 
   void Take(const Triangles& triangles, int triangle) {
-    const Rect bounds = triangles.Bounds(triangle, triangle + 1);
+    _parts.Clear();
+    const Rect bounds = triangles.Reach(triangle, _parts);
     if (bounds.Empty()) return;
     if (!_bounds.Empty() && Area(Union(_bounds, bounds)) > Area(_bounds) + Area(bounds) + kMergeSlack) End();
     _bounds = _bounds.Empty() ? bounds : Union(_bounds, bounds);
-    _triangles.push_back(triangles.Positions(triangle));
+    _shape.Add(_parts);
   }
 
   void End() {
@@ -138,7 +292,7 @@ class Run {
       AddBanded();
     }
     _bounds = {};
-    _triangles.clear();
+    _shape.Clear();
   }
 
  private:
@@ -150,7 +304,7 @@ class Run {
     for (float from = std::floor(_bounds.min[along] / width) * width; from < _bounds.max[along];
          from += width) {
       // The pixel of slack that the bounds have on each side holds along the band too.
-      const auto [least, most] = Extent(_triangles, axis, from - kEdgeSlack, from + width + kEdgeSlack);
+      const auto [least, most] = Extent(_shape, axis, from - kEdgeSlack, from + width + kEdgeSlack);
       if (least > most) continue;
       Rect band;
       band.min[axis] = least - kEdgeSlack;
@@ -181,7 +335,9 @@ class Run {
 
   PixelRegion& _damage;
   Rect _bounds;
-  std::vector<Corners> _triangles;
+  Shape _shape;
+  // What the triangle being taken touches.
+  Shape _parts;
 };
 
 // Triangles [from, to) one by one, since those of a run need not lie together, like sparkles drifting over
@@ -337,18 +493,19 @@ void PixelRegion::Insert(Rect rect) {
   if (covered > kAllShare * static_cast<float>(_size.x) * static_cast<float>(_size.y)) BecomeAll();
 }
 
-PixelRegion DamageBetween(const DrawList& shown, const DrawList& next) {
+PixelRegion DamageBetween(const DrawList& shown, const DrawList& next, const SeenTexels& seen) {
   PixelRegion damage(next.size);
   if (shown.size != next.size || shown.background != next.background) {
     damage.BecomeAll();
     return damage;
   }
+  const SeenTexels* lookUp = seen ? &seen : nullptr;
   const auto add = [&](const DrawList& list, size_t batch) {
-    const Triangles triangles(list, batch);
+    const Triangles triangles(list, batch, lookUp);
     AddEach(triangles, 0, triangles.Count(), damage);
   };
   const auto pair = [&](size_t shownBatch, size_t nextBatch) {
-    AddDifference(Triangles(shown, shownBatch), Triangles(next, nextBatch), damage);
+    AddDifference(Triangles(shown, shownBatch, lookUp), Triangles(next, nextBatch, lookUp), damage);
   };
 
   const size_t shownCount = shown.batches.size();

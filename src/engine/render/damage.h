@@ -1,11 +1,17 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 
 namespace qm {
+
+// Where a picture's texels are not fully transparent, in its texture coordinates from 0 to 1: rectangles that
+// hold every texel that can be seen, with room for filtering, so that whatever the picture draws outside them
+// leaves the pixels as they were. Null where that is not known.
+using SeenTexels = std::function<const std::vector<Rect>*(const RasterKey&)>;
 
 // A part of a frame, in whole pixels from the top left: a few rectangles that never overlap, so that drawing
 // a batch into each of them draws every pixel once. Rectangles that lie close are merged, since each costs a
@@ -29,7 +35,7 @@ class PixelRegion {
   const std::vector<Rect>& Rects() const { return _rects; }
 
  private:
-  friend PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
+  friend PixelRegion DamageBetween(const DrawList& shown, const DrawList& next, const SeenTexels& seen);
 
   void Insert(Rect rect);
   // Keeps the rectangles apart: one that lies close to another is merged with it, and of one that overlaps
@@ -44,9 +50,10 @@ class PixelRegion {
 
 // The pixels that may differ between two frames: those that the triangles of every batch that one has and
 // the other not may touch, and those of the triangles that differ inside a batch that both have. Outside them
-// both frames draw the same triangles in the same order. A triangle without opacity touches nothing. Frames
-// of another size or background differ everywhere.
-PixelRegion DamageBetween(const DrawList& shown, const DrawList& next);
+// both frames draw the same triangles in the same order. A triangle without opacity touches nothing, and a
+// triangle of a picture whose texels that can be seen are known touches only where it shows those. Frames of
+// another size or background differ everywhere.
+PixelRegion DamageBetween(const DrawList& shown, const DrawList& next, const SeenTexels& seen = {});
 
 // The bounds of each batch's triangles that can be seen, within its clip; an empty rectangle for one that
 // draws nothing.

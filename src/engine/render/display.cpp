@@ -374,8 +374,10 @@ class Display::Frames {
     if (drawWhole) {
       if (!whole && list == _shown) return false;
     } else if (!whole) {
-      damage = WithoutHidden(DamageBetween(_shown, list), _shown, list,
-                             [&backend](const RasterKey& key) { return backend.textures.OpaqueCore(key); });
+      const TextureCache& textures = backend.textures;
+      damage = WithoutHidden(
+          DamageBetween(_shown, list, [&textures](const RasterKey& key) { return textures.Seen(key); }),
+          _shown, list, [&textures](const RasterKey& key) { return textures.OpaqueCore(key); });
       if (damage.Empty()) return false;
     }
     ++backend.depth;

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+
 #include "engine/render/covered.h"
 #include "engine/render/picture_source.h"
 
@@ -39,11 +41,58 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
   }
 }
 
+// Bands of rows that a texture's seen part is found in at most, and the fewest rows that one holds: damage is
+// drawn in bands of 16 pixels and more, so finer ones would not make it smaller.
+constexpr int kMostBands = 16;
+constexpr int kFewestRows = 8;
+
 }  // namespace
 
-TextureCache::Entry TextureCache::Make(const RasterKey& key) {
+Bitmap TextureOf(const RasterKey& key) {
   Bitmap bitmap = WithMargin(key.source->Rasterize(key.scale), key.source->PixelsAt(key.scale));
   ApplyTone(bitmap, key.tone);
+  return bitmap;
+}
+
+std::vector<Rect> SeenParts(const Bitmap& texture) {
+  const auto seen = [&](int x, int y) { return texture.Pixel(x, y)[3] != 0; };
+  const auto anyIn = [&](int y) {
+    for (int x = 0; x < texture.width; ++x) {
+      if (seen(x, y)) return true;
+    }
+    return false;
+  };
+  int top = 0;
+  int bottom = texture.height;
+  while (top < bottom && !anyIn(top)) ++top;
+  while (bottom > top && !anyIn(bottom - 1)) --bottom;
+  std::vector<Rect> parts;
+  if (top == bottom) return parts;
+
+  const int rows = std::max(kFewestRows, (bottom - top + kMostBands - 1) / kMostBands);
+  const Vec2 texels(texture.width, texture.height);
+  for (int from = top; from < bottom; from += rows) {
+    const int to = std::min(from + rows, bottom);
+    // Each row is looked at only outside the columns that the band already holds.
+    int least = texture.width;
+    int most = -1;
+    for (int y = from; y < to; ++y) {
+      int x = 0;
+      while (x < least && !seen(x, y)) ++x;
+      if (x == texture.width) continue;
+      least = std::min(least, x);
+      for (x = texture.width - 1; x > most && !seen(x, y); --x) {
+      }
+      most = std::max(most, x);
+    }
+    if (most < least) continue;
+    parts.push_back({(Vec2(least, from) - 1.0f) / texels, (Vec2(most + 1, to) + 1.0f) / texels});
+  }
+  return parts;
+}
+
+TextureCache::Entry TextureCache::Make(const RasterKey& key) {
+  const Bitmap bitmap = TextureOf(key);
   Texture texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                     bitmap.height));
   if (texture) {
@@ -55,7 +104,7 @@ TextureCache::Entry TextureCache::Make(const RasterKey& key) {
   const Rect middle = OpaqueMiddle(bitmap);
   const Rect opaque =
       middle.Empty() || !texture ? Rect{} : Rect{(middle.min + 1.0f) / texels, (middle.max - 1.0f) / texels};
-  return {std::move(texture), bitmap.rgba.size() + kOverheadBytes, 0, opaque};
+  return {std::move(texture), bitmap.rgba.size() + kOverheadBytes, 0, opaque, SeenParts(bitmap)};
 }
 
 SDL_Texture* TextureCache::Get(const RasterKey& key, bool* made) {
@@ -73,6 +122,11 @@ std::optional<Rect> TextureCache::OpaqueCore(const RasterKey& key) const {
   const auto found = _entries.find(key);
   if (found == _entries.end() || found->second.opaque.Empty()) return std::nullopt;
   return found->second.opaque;
+}
+
+const std::vector<Rect>* TextureCache::Seen(const RasterKey& key) const {
+  const auto found = _entries.find(key);
+  return found == _entries.end() || !found->second.texture ? nullptr : &found->second.seen;
 }
 
 void TextureCache::EndFrame(Vec2i screenPixels) {
