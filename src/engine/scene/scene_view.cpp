@@ -11,7 +11,7 @@ constexpr float kFar = 1e9f;
 
 // Between frames the thread sleeps and others take the cache, so a resting frame finds little of the tree in
 // it, and walking the tree waits for one fetch after another. Asked for before they are needed, the fetches
-// overlap: that made listing a resting level a third cheaper.
+// overlap: that made listing a resting level a quarter cheaper.
 constexpr size_t kCacheLine = 64;
 // What a drawing component reads of itself, at the most.
 constexpr size_t kDrawerBytes = 4 * kCacheLine;
@@ -50,7 +50,8 @@ void SceneView::CollectDrawn(const Object& object, const Context& parent) {
   }
   context.transform.origin += object._drawnPose.offset;
   if (!object._drawers.empty() && !context.clip.Empty()) {
-    Prefetch(object._drawers.data(), sizeof(Component*) * object._drawers.size());
+    // Most objects have one or two.
+    Prefetch(object._drawers.data(), kCacheLine);
     _items.push_back({&object, context});
   }
   for (const auto& child : object._children) Prefetch(child.get(), sizeof(Object));
