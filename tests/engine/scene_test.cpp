@@ -42,7 +42,8 @@ TEST_F(SceneTest, AFrameRunsInItsOrder) {
                                    "A disable", "A destroy"));
 }
 
-// The tree calls only the frame hooks that a component's class has of its own, wherever they are declared.
+// The tree calls only the frame hooks that a component's class has of its own, wherever they are declared,
+// and draws only the components whose class draws.
 class Counted : public Component {
  public:
   static constexpr bool kCopyable = true;
@@ -63,6 +64,7 @@ class PrivateHooks : public Counted {
  private:
   void FixedUpdate() override { journal->push_back(Name() + " fixed"); }
   void LateUpdate() override { journal->push_back(Name() + " late"); }
+  void Draw(Painter& /*painter*/) override { journal->push_back(Name() + " draw"); }
 };
 
 class InheritedHooks : public PrivateHooks {
@@ -75,18 +77,22 @@ class InheritedHooks : public PrivateHooks {
 
 TEST_F(SceneTest, EveryHookOfItsOwnRunsWhateverItsAccessAndWhereverItIsDeclared) {
   app.Open([this] {
-    Stage::Root("Public").Add<PublicUpdate>(journal);
+    Object& both = Stage::Root("Public");
+    both.Add<PublicUpdate>(journal);
+    both.Add<PrivateHooks>(journal);
     Stage::Root("Private").Add<PrivateHooks>(journal);
     Object& inherited = Stage::Root("Inherited");
     inherited.Add<InheritedHooks>(journal);
     inherited.Copy({}).SetName("Copy");
   });
+  // Gone before the next frame, it must not be drawn from where it was.
+  Stage::Find("Public")->Get<PrivateHooks>()->Remove();
   app->Step();
   journal.clear();
   app->Step();
-  EXPECT_THAT(journal,
-              ElementsAre("Private fixed", "Inherited fixed", "Copy fixed", "Public update", "Private late",
-                          "Inherited late", "Copy late", "Inherited layout", "Copy layout"));
+  EXPECT_THAT(journal, ElementsAre("Private fixed", "Inherited fixed", "Copy fixed", "Public update",
+                                   "Private late", "Inherited late", "Copy late", "Inherited layout",
+                                   "Copy layout", "Private draw", "Inherited draw", "Copy draw"));
 }
 
 class Laid : public Counted {

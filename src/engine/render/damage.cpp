@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -96,13 +97,27 @@ class Triangles {
   // With `seen`, a triangle of a picture touches only where it shows texels that can be seen.
   Triangles(const DrawList& list, size_t batch, const SeenTexels* seen = nullptr)
       : _list(list), _batch(list.batches[batch]), _lookUp(_batch.raster.source ? seen : nullptr) {
-    const size_t end = batch + 1 < list.batches.size()
-                           ? static_cast<size_t>(list.batches[batch + 1].firstIndex)
-                           : list.indices.size();
+    const bool last = batch + 1 == list.batches.size();
+    const size_t end = last ? list.indices.size() : static_cast<size_t>(list.batches[batch + 1].firstIndex);
     _count = static_cast<int>(end - static_cast<size_t>(_batch.firstIndex)) / 3;
+    _vertices = (last ? list.vertices.size() : static_cast<size_t>(list.batches[batch + 1].firstVertex)) -
+                static_cast<size_t>(_batch.firstVertex);
   }
 
   int Count() const { return _count; }
+
+  // Whether both hold the same bytes, and so the same triangles: most batches of a frame are alike, and
+  // comparing them whole costs far less than triangle by triangle.
+  bool SameBytes(const Triangles& other) const {
+    static_assert(sizeof(DrawList::Vertex) == 2 * sizeof(Vec2) + 4, "a vertex has no padding to compare");
+    const int* indices = _list.indices.data() + _batch.firstIndex;
+    const DrawList::Vertex* vertices = _list.vertices.data() + _batch.firstVertex;
+    return _count == other._count && _vertices == other._vertices &&
+           std::memcmp(indices, other._list.indices.data() + other._batch.firstIndex,
+                       3 * sizeof(int) * static_cast<size_t>(_count)) == 0 &&
+           std::memcmp(vertices, other._list.vertices.data() + other._batch.firstVertex,
+                       sizeof(DrawList::Vertex) * _vertices) == 0;
+  }
   const DrawList::Batch& Batch() const { return _batch; }
 
   const DrawList::Vertex& Corner(int triangle, int corner) const {
@@ -240,6 +255,8 @@ class Triangles {
   const DrawList& _list;
   const DrawList::Batch& _batch;
   int _count = 0;
+  // How many the batch has, from its first.
+  size_t _vertices = 0;
   const SeenTexels* _lookUp;
   // Looked up at the first triangle that needs it, since most batches have none that differ.
   mutable const std::vector<Rect>* _seen = nullptr;
@@ -352,6 +369,7 @@ void AddEach(const Triangles& triangles, int from, int to, PixelRegion& damage) 
 // compared one by one, and each that differs is added where it was and where it is; otherwise what lies
 // between the alike beginning and end differs.
 void AddDifference(const Triangles& shown, const Triangles& next, PixelRegion& damage) {
+  if (shown.SameBytes(next)) return;
   if (shown.Count() == next.Count()) {
     Run run(damage);
     for (int triangle = 0; triangle < shown.Count(); ++triangle) {

@@ -61,12 +61,18 @@ class Component : public SceneItem {
   friend class SceneView;
 
   // The hooks that the tree calls every frame, as far as this component's class has its own of them.
-  enum Hook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kLayoutHook = 8 };
+  enum Hook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kLayoutHook = 8,
+    kDrawHook = 16
+  };
   template <class T>
   static constexpr uint8_t HooksOf();
 
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
-  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook;
+  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook | kDrawHook;
   bool _enabled = true;
   bool _created = false;
   bool _running = false;
@@ -142,6 +148,8 @@ class Object final : public SceneItem {
   bool _onScreen = false;
   bool _hidden = false;
   std::vector<std::unique_ptr<Component>> _components;
+  // Those of them whose class draws, in the same order, so that drawing passes over the rest.
+  std::vector<Component*> _drawers;
   std::vector<std::unique_ptr<Object>> _children;
 };
 
@@ -169,6 +177,8 @@ constexpr uint8_t Component::HooksOf() {
     hooks |= kLateUpdateHook;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLayout), void (Component::*)()>; })
     hooks |= kLayoutHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Draw), void (Component::*)(Painter&)>; })
+    hooks |= kDrawHook;
   return hooks;
 }
 

@@ -102,6 +102,7 @@ void SceneTree::Attach(std::unique_ptr<Component> owned) {
   if (component._hooks & Component::kUpdateHook) _updaters.push_back(&component);
   if (component._hooks & Component::kLateUpdateHook) _lateUpdaters.push_back(&component);
   if (component._hooks & Component::kLayoutHook) CountLayouts(&component.Obj(), 1);
+  if (component._hooks & Component::kDrawHook) component.Obj()._drawers.push_back(&component);
   PoseChanged();
   if (component.Obj().IsDestroyed()) {
     MarkDestroyed(component);
@@ -217,6 +218,7 @@ void SceneTree::Sweep() {
   for (Component* component : std::exchange(_destroyedComponents, {})) {
     if (component->Obj().IsDestroyed()) continue;
     if (component->_hooks & Component::kLayoutHook) CountLayouts(&component->Obj(), -1);
+    std::erase(component->Obj()._drawers, component);
     unlinked.push_back(Take(component->Obj()._components, *component));
   }
   for (Object* object : std::exchange(_destroyedObjects, {})) {

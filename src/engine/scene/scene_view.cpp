@@ -9,6 +9,20 @@ namespace {
 
 constexpr float kFar = 1e9f;
 
+// Between frames the thread sleeps and others take the cache, so a resting frame finds little of the tree in
+// it, and walking the tree waits for one fetch after another. Asked for before they are needed, the fetches
+// overlap: that made listing a resting level a quarter cheaper.
+constexpr size_t kCacheLine = 64;
+// What a drawing component reads of itself, at the most.
+constexpr size_t kDrawerBytes = 4 * kCacheLine;
+// How many objects ahead drawing asks for their components.
+constexpr size_t kDrawAhead = 4;
+
+void Prefetch(const void* at, size_t bytes) {
+  const auto* from = static_cast<const char*>(at);
+  for (size_t line = 0; line < bytes; line += kCacheLine) __builtin_prefetch(from + line);
+}
+
 void SortForDrawing(auto& items) {
   const auto sorting = [](const auto& item) { return item.context.sorting; };
   if (!std::ranges::is_sorted(items, {}, sorting)) std::ranges::stable_sort(items, {}, sorting);
@@ -35,7 +49,12 @@ void SceneView::CollectDrawn(const Object& object, const Context& parent) {
     context.transform.y = turn * context.transform.y;
   }
   context.transform.origin += object._drawnPose.offset;
-  if (!object._components.empty() && !context.clip.Empty()) _items.push_back({&object, context});
+  if (!object._drawers.empty() && !context.clip.Empty()) {
+    // Most objects have one or two.
+    Prefetch(object._drawers.data(), kCacheLine);
+    _items.push_back({&object, context});
+  }
+  for (const auto& child : object._children) Prefetch(child.get(), sizeof(Object));
   for (const auto& child : object._children) CollectDrawn(*child, context);
 }
 
@@ -51,13 +70,21 @@ void SceneView::Draw(DrawList& list, const Rect& area, bool withCanvases) {
   const Vec2 pixels(list.size);
   const Affine toPixels = Affine::From(pixels / 2.0f, 0, pixels / area.Size() * Vec2(1, -1));
   Painter painter(list, toPixels * world.transform);
-  for (const auto& [object, context] : _items) {
+  const auto fetch = [this](size_t item) {
+    if (item >= _items.size()) return;
+    for (const Component* drawer : _items[item].object->_drawers) Prefetch(drawer, kDrawerBytes);
+  };
+  for (size_t item = 0; item < kDrawAhead; ++item) fetch(item);
+  for (size_t item = 0; item < _items.size(); ++item) {
+    fetch(item + kDrawAhead);
+    const auto& [object, context] = _items[item];
     const Rect clip = toPixels.Bounds(context.clip);
     painter._area = context.rect;
     painter._clip = {glm::round(clip.min), glm::round(clip.max)};
     painter._alpha = context.alpha;
-    for (const auto& component : object->_components) {
-      painter._toPixels = toPixels * context.transform;
+    const Affine toObject = toPixels * context.transform;
+    for (Component* component : object->_drawers) {
+      painter._toPixels = toObject;
       if (component->_running) component->Draw(painter);
     }
   }
