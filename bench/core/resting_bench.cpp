@@ -1,5 +1,7 @@
 // What the app costs while nobody touches it, in a real window drawn by OpenGL in software, beside the floor:
-// a bare program that redraws a small clip under six translucent layers. The app runs on each screen twice,
+// a bare program that redraws a small clip under six translucent layers. Beside a screen where nothing moves
+// stands the still floor: the same program drawing nothing, only looking for events each frame with its sound
+// device playing. The app runs on each screen twice,
 // drawing only what changes and, as it used to, everything, so that both figures come from the same run.
 
 #include <optional>
@@ -85,9 +87,12 @@ QM_MEASURE(Resting) {
   // Each screen is measured both ways one after the other, the two in turn first, and the floor at the
   // start, the middle and the end, so that all meet much the same load on the machine.
   std::vector<double> floors;
+  std::vector<double> stillFloors;
   const auto measureFloor = [&] {
     floors.push_back(
         RunResting(screen, "quillmarsh-bench-floor", {.arguments = "rest"}, lost).at("the floor").cpu);
+    stillFloors.push_back(
+        RunResting(screen, "quillmarsh-bench-floor", {.arguments = "still"}, lost).at("the still floor").cpu);
   };
   Rests drawn;
   Rests full;
@@ -101,6 +106,7 @@ QM_MEASURE(Resting) {
   const double floor = Percentile(floors, 0.5);
 
   Report("Resting: the floor, the median of three", floor, "%");
+  Report("Resting: the still floor, the median of three", Percentile(stillFloors, 0.5), "%");
   for (const auto& [name, touched] : stops) {
     if (!drawn.contains(name) || !full.contains(name)) continue;
     const Rest& rest = drawn.at(name);

@@ -2,12 +2,17 @@
 //   quillmarsh-bench-floor          opens, draws one frame and says when, and how much memory that took
 //   quillmarsh-bench-floor rest     redraws a small change under six translucent layers, 60 times a second,
 //                                   and says what that costs, as the app says it for a resting screen
+//   quillmarsh-bench-floor still    draws nothing, but looks for events 60 times a second with the sound
+//                                   device playing, and says what that costs: what a screen where nothing
+//                                   moves costs before the app does any work of its own
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -40,8 +45,14 @@ void DrawLayers(SDL_Renderer* renderer) {
   }
 }
 
-void Rest(SDL_Renderer* renderer) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+// The app's own device: the rate, format, channels and buffer that it opens its sound with.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 512;
+
+// Runs the loop of a window 60 times a second for the settle and the measured time, and says what the
+// measured part cost; `frame` does each frame's drawing.
+template <class Frame>
+void Loop(const std::string& name, const Frame& frame) {
   const auto start = std::chrono::steady_clock::now();
   const auto seconds = [start] {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
@@ -52,26 +63,44 @@ void Rest(SDL_Renderer* renderer) {
     }
     if (!use && seconds() >= kSettleSeconds) {
       use.emplace();
-      Say("measuring the floor");
+      Say("measuring " + name);
     }
-    const float angle = 2 * float(M_PI) * kClipTurnsPerSecond * seconds();
+    frame(seconds());
+    due = std::max(due + std::chrono::microseconds(std::micro::den / 60), std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(due);
+  }
+  Say("cpu " + name, use->Percent());
+}
+
+// The sound device is kept busy with silence, as it is with music while the app rests.
+bool PlaySilence() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0)
+    return false;
+  Mix_HookMusic([](void*, Uint8* stream, int bytes) { std::memset(stream, 0, static_cast<size_t>(bytes)); },
+                nullptr);
+  return true;
+}
+
+void Rest(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Loop("the floor", [renderer](float seconds) {
+    const float angle = 2 * float(M_PI) * kClipTurnsPerSecond * seconds;
     const SDL_Rect clip{int(kRestingWindow.width * (0.5f + kClipTravel * std::cos(angle))) - kClipSide / 2,
                         int(kRestingWindow.height * (0.5f + kClipTravel * std::sin(angle))) - kClipSide / 2,
                         kClipSide, kClipSide};
     SDL_RenderSetClipRect(renderer, &clip);
     DrawLayers(renderer);
     SDL_RenderPresent(renderer);
-    due = std::max(due + std::chrono::microseconds(std::micro::den / 60), std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(due);
-  }
-  Say("cpu the floor", use->Percent());
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool resting = argc == 2 && std::string_view(argv[1]) == "rest";
-  if (argc > 1 && !resting) return 2;
+  const std::string_view mode = argc == 2 ? argv[1] : "";
+  const bool resting = mode == "rest" || mode == "still";
+  if (argc > 2 || (argc == 2 && !resting)) return 2;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   constexpr int kCentered = SDL_WINDOWPOS_CENTERED;
@@ -83,8 +112,12 @@ int main(int argc, char** argv) {
   SDL_RenderClear(renderer);
   SDL_RenderFillRect(renderer, nullptr);
   SDL_RenderPresent(renderer);
-  if (resting) {
+  if (mode == "rest") {
     Rest(renderer);
+  } else if (mode == "still") {
+    if (!PlaySilence()) return 1;
+    Loop("the still floor", [](float) {});
+    Mix_CloseAudio();
   } else {
     Say("frame", ResidentMib());
   }
