@@ -479,7 +479,6 @@ TEST_F(DamageTest, AStepOfAFillDamagesOnlyAStripAtItsEdge) {
 }
 
 TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
-  app.Open([] {});
   // Three translucent layers, each of its own batch, under a square that moves every frame.
   const auto frame = [](int step, Color middle) {
     const Rect layers[] = {{{0, 0}, {300, 200}}, {{40, 30}, {400, 300}}, {{100, 0}, {480, 250}}};
@@ -492,10 +491,6 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
   };
   const Color middle = Color::Rgb(0x3fc7a8).WithAlpha(0.5f);
   constexpr Vec2i kBars{3, 2};
-  BufferRing whole(kSize, 1, kBars);
-  whole.DrawWhole(true);
-  std::vector<BufferRing> rings;
-  for (const int age : {1, 2, 3}) rings.emplace_back(kSize, age, kBars);
 
   struct Step {
     const char* what;
@@ -505,29 +500,45 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
     bool exposed;
     // How many batches the backdrop holds after them.
     size_t held;
+    // Whether the software renderer, which reads the backdrop a band of rows a frame, so that no frame takes
+    // it much longer than drawing what changed, holds none yet.
+    bool stillReading = false;
   };
   const Step steps[] = {
       {"the bottom has not stayed alike for long", 30, middle, false, 0},
-      {"the bottom has stayed alike", 60, middle, false, 3},
+      {"the bottom has stayed alike", 35, middle, false, 3, true},
+      {"the bottom has been read", 25, middle, false, 3},
       {"a layer below the top changes", 1, middle.WithAlpha(0.6f), false, 0},
       {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), false, 1},
       {"the window is exposed", 1, middle.WithAlpha(0.6f), true, 0},
   };
-  int step = 0;
-  for (const Step& test : steps) {
-    for (int i = 0; i < test.frames; ++i, ++step) {
-      DrawList list = frame(step, test.middle);
-      const std::optional<Bitmap> expected = whole.Present(list, test.exposed);
-      ASSERT_TRUE(expected) << test.what;
-      for (size_t ring = 0; ring < rings.size(); ++ring) {
-        list = frame(step, test.middle);
-        const std::optional<Bitmap> shown = rings[ring].Present(list, test.exposed);
-        ASSERT_TRUE(shown) << test.what;
-        ASSERT_TRUE(shown->rgba == expected->rgba) << test.what << ", frame " << step << ", age " << ring + 1;
+  for (const char* renderer : {"", "software"}) {
+    if (*renderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
+    const bool software = *renderer != 0;
+    app.Open([] {});
+    BufferRing whole(kSize, 1, kBars);
+    whole.DrawWhole(true);
+    std::vector<BufferRing> rings;
+    for (const int age : {1, 2, 3}) rings.emplace_back(kSize, age, kBars);
+    int step = 0;
+    for (const Step& test : steps) {
+      const std::string what = fmt::format("{}{}", test.what, software ? " on the software renderer" : "");
+      for (int i = 0; i < test.frames; ++i, ++step) {
+        DrawList list = frame(step, test.middle);
+        const std::optional<Bitmap> expected = whole.Present(list, test.exposed);
+        ASSERT_TRUE(expected) << what;
+        for (size_t ring = 0; ring < rings.size(); ++ring) {
+          list = frame(step, test.middle);
+          const std::optional<Bitmap> shown = rings[ring].Present(list, test.exposed);
+          ASSERT_TRUE(shown) << what;
+          ASSERT_TRUE(shown->rgba == expected->rgba) << what << ", frame " << step << ", age " << ring + 1;
+        }
       }
+      const size_t held = test.stillReading && software ? 0 : test.held;
+      for (const BufferRing& ring : rings) EXPECT_EQ(ring.BackdropBatches(), held) << what;
     }
-    for (const BufferRing& ring : rings) EXPECT_EQ(ring.BackdropBatches(), test.held) << test.what;
   }
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace

@@ -148,11 +148,20 @@ class Display::Backdrop {
   static constexpr int kSettlePresents = 60;
   // After how many presents without a change below what the backdrop holds it may hold more again.
   static constexpr int kForgivePresents = 10 * kSettlePresents;
+  // Where drawing a frame whole takes longer than a refresh, a backdrop is read a band of this many rows at a
+  // time, one band a frame. On SDL's software renderer a frame drawn whole took 35-55 ms, and one with an
+  // eighth of the window more still up to 33 ms. Elsewhere a frame drawn whole costs less than reading it
+  // over many frames, each of which makes the renderer finish its work before it can be read.
+  static constexpr int kBandRows = 32;
 
   size_t Batches() const { return _picture ? _batches : 0; }
   SDL_Texture* Picture() const { return _picture.get(); }
+  // How many batches the backdrop that is being read holds, or 0 while none is.
+  size_t Reading() const { return _reading ? _readingBatches : 0; }
+  SDL_Texture* ReadInto() const { return _reading.get(); }
 
   void Hold(Texture picture, size_t batches) {
+    _reading.reset();
     _picture = std::move(picture);
     _batches = batches;
     _presents = 0;
@@ -160,18 +169,39 @@ class Display::Backdrop {
   }
   void Drop() {
     _picture.reset();
+    _reading.reset();
     _presents = 0;
     _alike = SIZE_MAX;
   }
 
+  // Begins to read a backdrop of the first `batches` into `picture`, a band at a time; the one held until
+  // then serves until the new one is read.
+  void BeginReading(Texture picture, size_t batches) {
+    _reading = std::move(picture);
+    _readingBatches = batches;
+    _band = 0;
+    _presents = 0;
+    _alike = SIZE_MAX;
+  }
+  // The rows of the viewport, of that size, to read next.
+  SDL_Rect NextBand(Vec2i size) const {
+    const int from = kBandRows * _band;
+    return {0, from, size.x, std::min(kBandRows, size.y - from)};
+  }
+  // After the band of a viewport of that size has been read: once all have, the new backdrop is held.
+  void BandRead(Vec2i size) {
+    if (kBandRows * ++_band >= size.y) AllRead();
+  }
+  void AllRead() { Hold(std::move(_reading), _readingBatches); }
+
   // Before a frame is drawn over the one on screen, of which `alike` batches from the bottom are alike and
   // whose first `firstMade` have their pictures as they were: how many batches a new backdrop should hold, or
-  // 0 for none. Gives up the one it holds when it no longer stands for the frame, and from then on holds no
-  // more than were still alike, since a screen tends to change the same batch again, as an icon that wobbles
-  // every few seconds does, until all of its bottom changes.
+  // 0 for none. Gives up the one it holds, or is reading, when it no longer stands for the frame, and from
+  // then on holds no more than were still alike, since a screen tends to change the same batch again, as an
+  // icon that wobbles every few seconds does, until all of its bottom changes.
   size_t Follow(size_t alike, size_t firstMade) {
     alike = std::min(alike, firstMade);
-    if (alike < Batches()) {
+    if (alike < Batches() || alike < Reading()) {
       Drop();
       _most = std::min(_most, alike);
       _sinceDropped = 0;
@@ -186,15 +216,19 @@ class Display::Backdrop {
       return 0;
     }
     const size_t batches = std::min(_alike, _most);
-    if (++_presents < kSettlePresents || batches <= Batches()) return 0;
+    if (++_presents < kSettlePresents || batches <= Batches() || Reading() > 0) return 0;
     return batches;
   }
 
  private:
   Texture _picture;
   size_t _batches = 0;
-  // Presents since the bottom began to stay alike, or since the backdrop was drawn, and how many batches
-  // have stayed alike through all of them.
+  // The backdrop being read, how many batches it holds, and the band to read next.
+  Texture _reading;
+  size_t _readingBatches = 0;
+  int _band = 0;
+  // Presents since the bottom began to stay alike, or since the backdrop began to be read, and how many
+  // batches have stayed alike through all of them.
   int _presents = 0;
   size_t _alike = SIZE_MAX;
   // The most batches that a backdrop of this screen may hold, and the presents since it last had to be given
@@ -212,7 +246,7 @@ class Display::Backend {
     if (!renderer) Fail("the window cannot be drawn in");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    copiesRectangles = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
 
   // Rasterising a captured picture draws in its turn, so all of it is done before a frame is begun. A picture
@@ -247,23 +281,31 @@ class Display::Backend {
   }
 
   // Into the viewport, inside `region`; outside it the target keeps what it has. Inside the region, the
-  // backdrop, when it holds batches, stands for the background and those batches. A frame drawn whole can
-  // give the backdrop the first `newBackdrop` batches instead: they are read back as they were drawn, since a
-  // renderer need not draw a triangle into a picture of its own exactly as it draws it into the frame.
+  // backdrop, when it holds batches, stands for the background and those batches. A frame also begins to
+  // read a backdrop of its first `newBackdrop` batches, or goes on reading one, a band of the viewport at a
+  // time: the band is drawn whole, and read back just after those batches, since a renderer need not draw a
+  // triangle into a picture of its own exactly as it draws it into the frame. A frame drawn whole reads all
+  // of it at once.
   void DrawFrame(const DrawList& list, const std::vector<SDL_Texture*>& prepared, const Rect& viewport,
                  const PixelRegion& region, Backdrop* backdrop = nullptr, size_t newBackdrop = 0) {
     SDL_Renderer* target = renderer.get();
     const SDL_Rect place = ToSdl(viewport);
     SDL_RenderSetViewport(target, &place);
+    const Vec2i size(viewport.Size());
+    if (backdrop && newBackdrop > 0) {
+      Texture picture = MakeBackdrop(size);
+      picture ? backdrop->BeginReading(std::move(picture), newBackdrop) : backdrop->Drop();
+    }
+    const size_t reading = backdrop ? backdrop->Reading() : 0;
     if (region.IsAll()) {
       // Clearing ignores the viewport, so where there are bars beside it the background takes a second coat.
       const bool letterboxed = viewport.min != Vec2(0);
       Clear(letterboxed ? Color::Black() : list.background);
       if (letterboxed) FillBackground(list, nullptr);
-      if (!backdrop || newBackdrop == 0) return Draw(list, prepared);
-      Draw(list, prepared, nullptr, 0, newBackdrop);
-      backdrop->Hold(ReadViewport(Vec2i(viewport.Size())), newBackdrop);
-      return Draw(list, prepared, nullptr, newBackdrop);
+      if (reading == 0) return Draw(list, prepared);
+      Draw(list, prepared, nullptr, 0, reading);
+      ReadBack(backdrop->ReadInto(), {0, 0, size.x, size.y}) ? backdrop->AllRead() : backdrop->Drop();
+      return Draw(list, prepared, nullptr, reading);
     }
     const bool fromBackdrop = backdrop && backdrop->Batches() > 0;
     for (const Rect& rect : region.Rects()) {
@@ -271,6 +313,16 @@ class Display::Backend {
       fromBackdrop ? CopyBackdrop(*backdrop, part) : FillBackground(list, &part);
     }
     Draw(list, prepared, &region, fromBackdrop ? backdrop->Batches() : 0);
+    if (reading == 0) return;
+    // The band shows the frame as it is, like the region, so it need not be shown again.
+    const SDL_Rect band = backdrop->NextBand(size);
+    PixelRegion bandRegion(list.size);
+    bandRegion.Add(Rect{Vec2(band.x, band.y), Vec2(band.x + band.w, band.y + band.h)});
+    FillBackground(list, &band);
+    Draw(list, prepared, &bandRegion, 0, reading);
+    if (!ReadBack(backdrop->ReadInto(), band)) backdrop->Drop();
+    Draw(list, prepared, &bandRegion, reading);
+    if (backdrop->Reading() > 0) backdrop->BandRead(size);
   }
 
   // Inside `region` alone when there is one; its rectangles never overlap, so each pixel is drawn once. Only
@@ -289,7 +341,7 @@ class Display::Backend {
       const DrawList::Vertex* vertices = &list.vertices[batch.firstVertex];
       const int* order = &list.indices[batch.firstIndex];
       const auto draw = [&](const Rect& clipRect) {
-        if (copiesRectangles && prepared[i] && order != _split.data()) {
+        if (software && prepared[i] && order != _split.data()) {
           SplitAcross(vertices, {order, static_cast<size_t>(indices)}, _split);
           order = _split.data();
         }
@@ -318,8 +370,9 @@ class Display::Backend {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   TextureCache textures;
-  // SDL's software renderer draws an upright rectangle of a picture as a scaled copy.
-  bool copiesRectangles = false;
+  // SDL's software renderer, which draws an upright rectangle of a picture as a scaled copy, and draws on one
+  // thread: a frame drawn whole takes it several refreshes of the display.
+  bool software = false;
   // How many draws are under way, one inside the other.
   int depth = 0;
 
@@ -338,18 +391,28 @@ class Display::Backend {
     SDL_RenderCopy(renderer.get(), backdrop.Picture(), &part, &part);
   }
 
-  // What the viewport shows now, as a picture to copy back pixel for pixel; none if it cannot be read.
-  Texture ReadViewport(Vec2i size) {
-    SDL_Renderer* target = renderer.get();
-    std::vector<uint32_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
-    if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * size.x) != 0)
-      return {};
-    Texture picture(
-        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!picture || SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), 4 * size.x) != 0) return {};
+  // A picture of the viewport's size to copy back pixel for pixel, or none.
+  Texture MakeBackdrop(Vec2i size) {
+    Texture picture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      size.x, size.y));
+    if (!picture) return {};
     SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
     return picture;
+  }
+
+  // What the viewport shows now inside `part`, into the same place of the picture; false if it cannot be
+  // read.
+  bool ReadBack(SDL_Texture* picture, const SDL_Rect& part) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(part.w) * static_cast<size_t>(part.h));
+    const int pitch = 4 * part.w;
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    // SDL reads the target's own pixels, of which the viewport is a part.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    const SDL_Rect read{viewport.x + part.x, viewport.y + part.y, part.w, part.h};
+    return SDL_RenderReadPixels(renderer.get(), &read, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) == 0 &&
+           SDL_UpdateTexture(picture, &part, pixels.data(), pitch) == 0;
   }
 
   static SDL_Window* OpenWindow(const std::string& title, Vec2i size, Uint32 flags) {
@@ -391,8 +454,9 @@ class Display::Frames {
     } else {
       newBackdrop = _backdrop.Follow(AlikeFromBottom(_shown, list), firstMade);
     }
-    // A new backdrop is read from a frame drawn whole.
-    const PixelRegion changed = newBackdrop > 0 ? PixelRegion::All(list.size) : _history.ToDraw(damage, age);
+    // A new backdrop is read from a frame drawn whole, unless drawing one takes too long.
+    const PixelRegion changed =
+        newBackdrop > 0 && !backend.software ? PixelRegion::All(list.size) : _history.ToDraw(damage, age);
     target.Begin();
     backend.DrawFrame(list, prepared, viewport, changed, &_backdrop, newBackdrop);
     target.Show(changed, viewport);
