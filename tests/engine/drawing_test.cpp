@@ -136,6 +136,107 @@ TEST_F(DrawingTest, ATranslucentLineHasOneColourThroughItsJoints) {
   EXPECT_EQ(ColorAt(shot, {0.27f, -0.27f}).r, 0) << "the joint is round";
 }
 
+// Draws from a field of its own that nothing tells the tree of.
+class Restless : public Component {
+ public:
+  Color color;
+
+ protected:
+  void Draw(Painter& painter) override { painter.DrawPicture({}, painter.Area(), {.color = color}); }
+};
+
+// A window passes over drawing a frame in which nothing drawn has changed, so every change that shows must
+// say so, and an animation that has come to rest must not.
+TEST_F(DrawingTest, AFrameIsDrawnAgainOnlyWhenSomethingDrawnHasChanged) {
+  app.Open([] {});
+  Image& image = *Square("Square", {0, 0}, kRed).Get<Image>();
+  Object& object = image.Obj();
+  Text& text = Stage::Root("Text", Place::Center({0, 2}, {4, 1})).Add<Text>("ab");
+  Polyline& line = Stage::Root("Line").Add<Polyline>(0.1f, kBlue, std::vector<Vec2>{{0, 0}, {1, 1}});
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool shows;
+  } kChanges[] = {
+      {"nothing", [] {}, false},
+      {"a fill as it was", [&] { image.fillAmount = 1.0f; }, false},
+      {"a fill", [&] { image.fillAmount = 0.5f; }, true},
+      {"a colour as it was", [&] { image.SetColor(kRed); }, false},
+      {"a colour", [&] { image.SetColor(kGreen); }, true},
+      {"a shine's part", [&] { image.shine.Update([](Shine& shine) { shine.brightness = 1; }); }, true},
+      {"a shine's part as it was", [&] { image.shine.Update([](Shine& shine) { shine.brightness = 1; }); },
+       false},
+      {"a gradient", [&] { image.bottomColor = kBlue; }, true},
+      {"a place as it was",
+       [&] {
+         object.SetPosition({0, 0});
+       },
+       false},
+      {"a place",
+       [&] {
+         object.SetPosition({1, 0});
+       },
+       true},
+      {"a group's alpha", [&] { object.SetGroupAlpha(0.5f); }, true},
+      {"a sorting", [&] { object.SetSorting({.order = 3}); }, true},
+      {"a clip", [&] { object.SetClipping(true); }, true},
+      {"a pose drawn behind",
+       [&] {
+         object.SetDrawnPose({.offset = {0.1f, 0}});
+       },
+       true},
+      {"an object hidden", [&] { object.SetActive(false); }, true},
+      {"an object shown", [&] { object.SetActive(true); }, true},
+      {"a component disabled", [&] { image.SetEnabled(false); }, true},
+      {"a component enabled", [&] { image.SetEnabled(true); }, true},
+      {"a text as it was", [&] { text.SetText("ab"); }, false},
+      {"a text", [&] { text.SetText("abc"); }, true},
+      {"a font size", [&] { text.SetFontSize(30); }, true},
+      {"a line's points",
+       [&] {
+         line.points.Edit().push_back({2, 0});
+       },
+       true},
+      {"a line's width", [&] { line.width = 0.2f; }, true},
+      {"a new object",
+       [] {
+         Square("New", {-2, 0}, kBlue);
+       },
+       true},
+      {"the camera",
+       [] {
+         Camera::SetPosition({0.5f, 0});
+       },
+       true},
+      {"the background", [] { Camera::SetBackground(kGreen); }, true},
+  };
+  for (const auto& [what, change, shows] : kChanges) {
+    app->Step();
+    ASSERT_TRUE(app->Unchanged()) << "before " << what;
+    change();
+    EXPECT_EQ(app->Unchanged(), !shows) << what;
+  }
+
+  // Text that has grown is drawn from a coarser raster for a frame, and then from its own.
+  app->Step();
+  text.Obj().SetScale(Vec2(1.5f));
+  app->Step();
+  EXPECT_FALSE(app->Unchanged());
+  app->Step();
+  EXPECT_TRUE(app->Unchanged());
+
+  // What a component draws from fields of its own is drawn every frame while it runs.
+  Restless& restless = Square("Restless", {2, 0}, kRed).Add<Restless>();
+  app->Step();
+  EXPECT_FALSE(app->Unchanged());
+  restless.color = kBlue;
+  app->Step();
+  EXPECT_EQ(ColorAt(app->Screenshot(), {2, 0}), kBlue);
+  restless.SetEnabled(false);
+  app->Step();
+  EXPECT_TRUE(app->Unchanged());
+}
+
 TEST_F(DrawingTest, TextWrapsShrinksAndReadsTagsOnlyWhenAsked) {
   app.Open([] {});
   auto& text = Stage::Root("Text", Place::Center({0, 0}, {300, 50})).Add<Text>("ab");

@@ -67,7 +67,7 @@ void AddLines(Object& row) {
                      std::vector<Vec2>{{-70, -70}, {70, -70}, {70, 0}, {0, 0}, {0, 70}, {-70, 70}})
       .closed = true;
   auto& trail = Cell(row, "Tapered", 240).Add<Polyline>(2);
-  for (int i = 0; i <= 30; ++i) trail.points.emplace_back(-110 + 7.3f * i, 50 * std::sin(i * 0.25f));
+  for (int i = 0; i <= 30; ++i) trail.points.Edit().emplace_back(-110 + 7.3f * i, 50 * std::sin(i * 0.25f));
   trail.endWidth = 30;
   trail.gradient = {{0, kChrome}, {1, kCoral}};
   Cell(row, "Particles", 160)

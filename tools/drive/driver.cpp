@@ -55,7 +55,10 @@ struct Driver::Run {
   Platform platform;
   Engine engine;
   DrawList list;
+  // The frame before, to hold the engine to its word where it says that nothing drawn has changed.
+  DrawList before;
   bool drawing = true;
+  int frame = 0;
 };
 
 Driver::Driver(const DriverOptions& options) : _run(std::make_unique<Run>(options)) {
@@ -81,9 +84,19 @@ Driver::Timing Driver::Step(int frames, float frameSeconds) {
     }
     const auto start = std::chrono::steady_clock::now();
     _run->engine.Step(frameSeconds);
-    if (_run->drawing) _run->engine.Draw(_run->list, Screen::Size());
+    // A window passes over the drawing of a frame in which nothing drawn has changed; this draws it anyway.
+    const bool unchanged = _run->drawing && _run->engine.Unchanged(Screen::Size());
+    if (_run->drawing) {
+      std::swap(_run->list, _run->before);
+      _run->engine.Draw(_run->list, Screen::Size());
+    }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++_run->frame;
+    if (unchanged && _run->list != _run->before) {
+      throw std::logic_error("frame " + std::to_string(_run->frame) + " in " + Stage::SceneName() +
+                             " differs from the one before, though nothing that is drawn was changed");
+    }
     timing.worstMs = std::max(timing.worstMs, ms);
     timing.meanMs += ms / frames;
     FrameTimed(ms);
@@ -180,6 +193,8 @@ Bitmap Driver::Screenshot() {
 }
 
 const DrawList& Driver::Drawn() const { return _run->list; }
+
+bool Driver::Unchanged() const { return _run->engine.Unchanged(Screen::Size()); }
 
 void Driver::SaveScreenshot(const std::filesystem::path& file) {
   std::ofstream stream(file, std::ios::binary);

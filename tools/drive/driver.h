@@ -94,6 +94,10 @@ class Driver {
   Bitmap Screenshot();
   // What the last frame, or screenshot, drew.
   const DrawList& Drawn() const;
+  // Whether a window would pass over drawing the next frame, if nothing changed in it: nothing that is drawn
+  // has changed since the last one was. Each frame that the engine says so of is drawn anyway, and must be
+  // the same as the one before.
+  bool Unchanged() const;
   void SaveScreenshot(const std::filesystem::path& file);
 
  private:

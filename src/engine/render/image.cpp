@@ -101,8 +101,8 @@ void Image::Draw(Painter& painter) {
   }
   PictureStyle style{
       .color = GetColor(), .blend = blend, .grey = grey, .fill = fillAmount, .fillMode = fillMode};
-  if (bottomColor) style.bottomColor = *bottomColor * Color::White(Alpha());
-  if (shine.brightness > 0) style.shine = shine;
+  if (bottomColor->has_value()) style.bottomColor = **bottomColor * Color::White(Alpha());
+  if (shine->brightness > 0) style.shine = *shine;
   painter.DrawPicture(MaskedPicture(rect), rect, style);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/object.h"
+#include "engine/scene/watched.h"
 
 namespace qm {
 
@@ -14,9 +15,13 @@ class Graphic : public Component {
   static constexpr bool kCopyable = true;
 
   Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  void SetColor(Color color) {
+    if (color == _color) return;
+    _color = color;
+    DrawnChanged();
+  }
   float Alpha() const { return _color.a; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
+  void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
 
  protected:
   explicit Graphic(Color color = {}) : _color(color) {}
@@ -31,23 +36,28 @@ class SpriteMask;
 // sprite in the world. With no picture it is a plain rectangle.
 class Image : public Graphic {
  public:
+  static constexpr bool kDrawsWatchedState = true;
+
   explicit Image(Picture picture = {}, Color color = {}) : Graphic(color), _picture(std::move(picture)) {}
   explicit Image(Color color) : Graphic(color) {}
 
   const Picture& GetPicture() const { return _picture; }
-  void SetPicture(Picture picture) { _picture = std::move(picture); }
+  void SetPicture(Picture picture) {
+    _picture = std::move(picture);
+    DrawnChanged();
+  }
 
   // Fits the picture into the rectangle instead of stretching it.
-  bool keepAspect = false;
-  bool grey = false;
+  Watched<bool> keepAspect = false;
+  Watched<bool> grey = false;
   // How much of it shows, 0 to 1.
-  float fillAmount = 1;
-  FillMode fillMode = FillMode::LeftToRight;
-  Blend blend = Blend::Normal;
+  Watched<float> fillAmount = 1.0f;
+  Watched<FillMode> fillMode = FillMode::LeftToRight;
+  Watched<Blend> blend = Blend::Normal;
   // Makes the tint a vertical gradient from the colour down to this; it fades with the colour's alpha.
-  std::optional<Color> bottomColor;
+  Watched<std::optional<Color>> bottomColor;
   // Drawn while its brightness is above 0.
-  Shine shine{.brightness = 0};
+  Watched<Shine> shine = Shine{.brightness = 0};
 
  protected:
   void Draw(Painter& painter) override;

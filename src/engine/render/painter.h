@@ -24,6 +24,8 @@ struct Shine {
   // The direction in which the band travels.
   float rotation = 0;
   float brightness = 1;
+
+  bool operator==(const Shine&) const = default;
 };
 
 struct PictureStyle {

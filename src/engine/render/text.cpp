@@ -34,17 +34,20 @@ void Text::Set(std::string text, bool plain) {
   _text = std::move(text);
   _plain = plain;
   _layout.reset();
+  DrawnChanged();
 }
 
 void Text::SetStyle(const TextStyle& style) {
   _style = style;
   SetColor(style.color);
   _layout.reset();
+  DrawnChanged();
 }
 
 void Text::SetFontSize(float size) {
   _style.size = size;
   _layout.reset();
+  DrawnChanged();
 }
 
 const TextLayout& Text::LayoutIn(Vec2 box) const {
@@ -94,6 +97,8 @@ void Text::Draw(Painter& painter) {
   if (!(pixelSize >= 1)) return;
   const float largest = std::min(kLargestPixelSize, kWidestRaster / (layout.extent.x + 1));
   const bool exact = (lastSize == pixelSize || lastSize == 0) && pixelSize <= largest;
+  // The next frame at this size draws it exact.
+  if (!exact && pixelSize <= largest) DrawnChanged();
   const float scale = exact ? pixelSize : std::min(CoarseScale(pixelSize), largest);
 
   // With a `flat` colour it is a shadow or an outline, which inline pictures do not have.

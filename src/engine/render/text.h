@@ -40,6 +40,8 @@ struct TextLayout;
 // <sprite="name" index=0>, unless it was set as plain text.
 class Text : public Graphic {
  public:
+  static constexpr bool kDrawsWatchedState = true;
+
   explicit Text(std::string text = {}, const TextStyle& style = {})
       : Graphic(style.color), _text(std::move(text)), _style(style) {}
 

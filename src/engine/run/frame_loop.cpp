@@ -102,8 +102,16 @@ void Engine::BuildScene(const std::string& name) {
 }
 
 void Engine::Draw(DrawList& list, Vec2i pixels) {
-  list.Reset(pixels, Camera::Background().WithAlpha(1));
-  _systems->view.Draw(list, Camera::View(), true);
+  const Listed listed{_systems->tree.DrawnVersion(), pixels, Camera::View(), Camera::Background()};
+  list.Reset(pixels, listed.background.WithAlpha(1));
+  _systems->view.Draw(list, listed.view, true);
+  _listed = listed;
+}
+
+bool Engine::Unchanged(Vec2i pixels) const {
+  return _listed && _listed->version == _systems->tree.DrawnVersion() && _listed->pixels == pixels &&
+         _listed->view == Camera::View() && _listed->background == Camera::Background() &&
+         !_systems->tree.DrawsRestlessly();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/input/input_system.h"
 #include "engine/render/draw_list.h"
@@ -30,6 +31,9 @@ class Engine {
   void ChangeSceneNow();
   // The frame as it stands, for a picture of that many pixels.
   void Draw(DrawList& list, Vec2i pixels);
+  // Whether drawing now would give what the last Draw gave: nothing that is drawn has changed since, at that
+  // size and through the same camera, and nothing runs that draws what the tree is not told of.
+  bool Unchanged(Vec2i pixels) const;
 
   void SetFocus(bool focused);
   // No frames are to be run while paused.
@@ -45,6 +49,14 @@ class Engine {
   std::unique_ptr<Systems> _systems;
   // Game time that physics has yet to catch up with.
   double _unstepped = 0;
+  // What the last Draw drew from.
+  struct Listed {
+    uint64_t version = 0;
+    Vec2i pixels{0};
+    Rect view;
+    Color background;
+  };
+  std::optional<Listed> _listed;
   bool _focused = true;
   bool _paused = false;
 };

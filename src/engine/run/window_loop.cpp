@@ -33,7 +33,8 @@ class WindowLoop {
   WindowLoop(const WindowOptions& options, Vec2i size)
       : _display(options.title, size, options.icon), _engine({.screenSize = size, .audible = true}) {
     const char* whole = SDL_getenv(kDrawWholeVariable);
-    _display.DrawWhole(whole && std::string_view(whole) == "1");
+    _drawWhole = whole && std::string_view(whole) == "1";
+    _display.DrawWhole(_drawWhole);
   }
 
   void Run(const Action& start) {
@@ -65,7 +66,12 @@ class WindowLoop {
  private:
   void Draw() {
     const Rect viewport = _display.Viewport(Screen::Aspect());
+    // Where nothing that is drawn has changed, the frame on screen is this one already. Drawing every frame
+    // whole lists every frame too, as it always did.
+    if (!_mustDraw && !_drawWhole && viewport == _listedViewport && _engine.Unchanged(viewport.Size()))
+      return;
     _engine.Draw(_next, viewport.Size());
+    _listedViewport = viewport;
     _display.Present(_next, viewport, std::exchange(_mustDraw, false));
   }
 
@@ -160,6 +166,9 @@ class WindowLoop {
   DrawList _next;
   // Set by anything that may have spoilt the pixels in the window's buffers.
   bool _mustDraw = true;
+  bool _drawWhole = false;
+  // Where the last frame that was listed went.
+  Rect _listedViewport;
   std::array<std::optional<SDL_FingerID>, 10> _fingers;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/watched.h"
 
 namespace qm {
 namespace {
@@ -47,5 +48,11 @@ Object::Object(Key /*key*/, std::string name) : SceneItem(this), _own{.name = st
 Object::Object(Key /*key*/, const Object& original) : SceneItem(original, this), _own(original._own) {}
 
 Object::~Object() = default;
+
+void Object::SetDrawnPose(DrawnPose pose) {
+  if (pose.offset == _drawnPose.offset && pose.turn == _drawnPose.turn) return;
+  _drawnPose = pose;
+  DrawnChanged();
+}
 
 }  // namespace qm

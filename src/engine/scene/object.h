@@ -21,6 +21,11 @@ class Component : public SceneItem {
  public:
   // A component that SceneItem::Copy should carry over by its copy constructor redeclares this as true.
   static constexpr bool kCopyable = false;
+  // A drawing component whose Draw reads nothing but what tells the tree when it changes (its setters and
+  // Watched fields, its object's pose and place, the camera) redeclares this as true, and so lets a frame in
+  // which nothing of the kind changed go unlisted. A class that adds state of its own to what it draws, or
+  // draws what time alone changes, declares it false again.
+  static constexpr bool kDrawsWatchedState = false;
 
   // A disabled component is not updated or drawn and hears no pointers; its routines and tweens go on.
   void SetEnabled(bool enabled);
@@ -66,13 +71,15 @@ class Component : public SceneItem {
     kUpdateHook = 2,
     kLateUpdateHook = 4,
     kLayoutHook = 8,
-    kDrawHook = 16
+    kDrawHook = 16,
+    // Draws what the tree is not told of, so that every frame is listed while it runs.
+    kRestlessHook = 32
   };
   template <class T>
   static constexpr uint8_t HooksOf();
 
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
-  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook | kDrawHook;
+  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook | kDrawHook | kRestlessHook;
   bool _enabled = true;
   bool _created = false;
   bool _running = false;
@@ -106,7 +113,7 @@ class Object final : public SceneItem {
     float turn = 0;
   };
   DrawnPose GetDrawnPose() const { return _drawnPose; }
-  void SetDrawnPose(DrawnPose pose) { _drawnPose = pose; }
+  void SetDrawnPose(DrawnPose pose);
 
  private:
   friend class SceneItem;
@@ -179,6 +186,7 @@ constexpr uint8_t Component::HooksOf() {
     hooks |= kLayoutHook;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::Draw), void (Component::*)(Painter&)>; })
     hooks |= kDrawHook;
+  if (hooks & kDrawHook && !T::kDrawsWatchedState) hooks |= kRestlessHook;
   return hooks;
 }
 

@@ -59,6 +59,8 @@ struct Place {
     const Vec2 extent = SizeIn(parent);
     return {-extent * pivot, extent * (1.0f - pivot)};
   }
+
+  bool operator==(const Place&) const = default;
 };
 
 }  // namespace qm

@@ -12,8 +12,16 @@ Object* ObjectOf(const Ref<SceneItem>& item) { return item == Ref<SceneItem>() ?
 
 template <class T>
 void SetPose(T& field, const T& value) {
+  if (field == value) return;
   field = value;
   Tree().PoseChanged();
+}
+
+template <class T>
+void SetDrawn(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  Tree().DrawnChanged();
 }
 
 }  // namespace
@@ -150,14 +158,14 @@ void SceneItem::SetWorldRotation(float degrees) {
 }
 
 float SceneItem::GroupAlpha() const { return _host->_own.alpha; }
-void SceneItem::SetGroupAlpha(float alpha) { _host->_own.alpha = Clamp01(alpha); }
+void SceneItem::SetGroupAlpha(float alpha) { SetDrawn(_host->_own.alpha, Clamp01(alpha)); }
 void SceneItem::SetGroupInteractable(bool interactable) { _host->_own.interactable = interactable; }
 bool SceneItem::GroupInteractable() const { return _host->_own.interactable; }
 void SceneItem::SetGroupBlocksPointers(bool blocks) { _host->_own.blocksPointers = blocks; }
 bool SceneItem::GroupBlocksPointers() const { return _host->_own.blocksPointers; }
-void SceneItem::SetClipping(bool clips) { _host->_own.clips = clips; }
-void SceneItem::SetSorting(Sorting sorting) { _host->_own.sorting = sorting; }
-void SceneItem::InheritSorting() { _host->_own.sorting.reset(); }
+void SceneItem::SetClipping(bool clips) { SetDrawn(_host->_own.clips, clips); }
+void SceneItem::SetSorting(Sorting sorting) { SetDrawn(_host->_own.sorting, std::optional(sorting)); }
+void SceneItem::InheritSorting() { SetDrawn(_host->_own.sorting, std::optional<Sorting>()); }
 
 Sorting SceneItem::GetSorting() const {
   if (_host->_own.sorting) return *_host->_own.sorting;

@@ -103,6 +103,7 @@ void SceneTree::Attach(std::unique_ptr<Component> owned) {
   if (component._hooks & Component::kLateUpdateHook) _lateUpdaters.push_back(&component);
   if (component._hooks & Component::kLayoutHook) CountLayouts(&component.Obj(), 1);
   if (component._hooks & Component::kDrawHook) component.Obj()._drawers.push_back(&component);
+  if (component._hooks & Component::kRestlessHook) _restless.push_back(&component);
   PoseChanged();
   if (component.Obj().IsDestroyed()) {
     MarkDestroyed(component);
@@ -148,6 +149,7 @@ void SceneTree::Propagate(Object& object, std::vector<Component*>& affected, boo
 }
 
 void SceneTree::Refresh(Object& object) {
+  DrawnChanged();
   std::vector<Component*> affected;
   bool deactivated = false;
   Propagate(object, affected, deactivated);
@@ -160,6 +162,7 @@ void SceneTree::Refresh(Component& component) {
       component._created && component._enabled && !component.IsDestroyed() && component.Obj()._active;
   if (running == component._running) return;
   component._running = running;
+  DrawnChanged();
   if (!running) return component.OnDisable();
   if (!component._started) _unstarted.push_back(&component);
   component.OnEnable();
@@ -210,7 +213,8 @@ void SceneTree::Sweep() {
   std::erase_if(_holders, [](const auto& holder) { return !holder; });
   if (_destroyedComponents.empty() && _destroyedObjects.empty()) return;
 
-  for (auto* list : {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_uncreated, &_unstarted}) {
+  for (auto* list :
+       {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_restless, &_uncreated, &_unstarted}) {
     std::erase_if(*list, [](const Component* component) { return component->IsDestroyed(); });
   }
   // Everything is unlinked before anything is freed; a destroyed object takes its own contents along.
@@ -287,8 +291,16 @@ void SceneTree::Quit() {
   EachActive([](Component& component) { component.OnQuit(); });
 }
 
+bool SceneTree::DrawsRestlessly() const {
+  return std::ranges::any_of(_restless, [](const Component* component) { return component->_running; });
+}
+
 bool SceneTree::Held() const {
   return std::ranges::any_of(_holders, [](const auto& holder) { return static_cast<bool>(holder); });
+}
+
+void DrawnChanged() {
+  if (SceneTree::Exists()) SceneTree::Current().DrawnChanged();
 }
 
 }  // namespace qm

@@ -52,7 +52,15 @@ class SceneTree : public OnePerRun<SceneTree> {
 
   // Changes whenever any object's pose, layer or place in the tree does.
   uint64_t PoseVersion() const { return _poseVersion; }
-  void PoseChanged() { ++_poseVersion; }
+  void PoseChanged() {
+    ++_poseVersion;
+    DrawnChanged();
+  }
+  // Changes whenever anything does that drawing reads, but for what a restless component draws.
+  uint64_t DrawnVersion() const { return _drawnVersion; }
+  void DrawnChanged() { ++_drawnVersion; }
+  // Whether a component runs that draws what the tree is not told of.
+  bool DrawsRestlessly() const;
 
  private:
   Object& Adopt(std::unique_ptr<Object> object, Object* parent);
@@ -76,6 +84,7 @@ class SceneTree : public OnePerRun<SceneTree> {
   std::vector<Component*> _fixedUpdaters;
   std::vector<Component*> _updaters;
   std::vector<Component*> _lateUpdaters;
+  std::vector<Component*> _restless;
   std::vector<Component*> _uncreated;
   std::vector<Component*> _unstarted;
   std::vector<Component*> _destroyedComponents;
@@ -83,6 +92,7 @@ class SceneTree : public OnePerRun<SceneTree> {
   std::vector<Ref<const Tracked>> _holders;
   int _builders = 0;
   uint64_t _poseVersion = 0;
+  uint64_t _drawnVersion = 0;
 };
 
 }  // namespace qm

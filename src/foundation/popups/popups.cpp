@@ -76,8 +76,12 @@ void Q4RPopups::StartShiny() {
 }
 
 Routine Q4RPopups::StartPopupLight() {
-  const auto turn = [this](float degrees) { panelShiny->shine.rotation = degrees; };
-  const auto dim = [this](float brightness) { panelShiny->shine.brightness = brightness; };
+  const auto turn = [this](float degrees) {
+    panelShiny->shine.Update([degrees](Shine& shine) { shine.rotation = degrees; });
+  };
+  const auto dim = [this](float brightness) {
+    panelShiny->shine.Update([brightness](Shine& shine) { shine.brightness = brightness; });
+  };
   while (true) {
     panelShiny->shine = {.position = 0.5f, .width = kShineWidth, .brightness = kShineBrightness};
     const Tween sweep = TweenValue(0, 180, kSweepSeconds, turn).Ease(Ease::Linear).Unscaled();

@@ -86,7 +86,9 @@ void MenuMinigameCell::ShowLock(bool locked) {
   _border->shine = {.position = 0, .width = 0.12f, .rotation = -20, .brightness = locked ? 0 : 0.25f};
   if (locked) return;
   _shine = TweenValue(0, kShineTravel, kShinePeriodSeconds,
-                      [this](float at) { _border->shine.position = Clamp01(at); })
+                      [this](float at) {
+                        _border->shine.Update([at](Shine& shine) { shine.position = Clamp01(at); });
+                      })
                .Ease(Ease::Linear)
                .Loops(Tween::kForever);
 }

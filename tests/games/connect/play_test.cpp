@@ -20,7 +20,7 @@ class ConnectPlay : public MinigameTest {
     const Rect grid = Game().board().WorldRect();
     const int side = Level().side();
     Graph::Path cells;
-    for (const Vec2 point : line.points) {
+    for (const Vec2 point : *line.points) {
       const Vec2i cell = (line.ToWorld(point) - grid.min) / grid.Size() * static_cast<float>(side);
       cells.push_back((side - 1 - cell.y) * side + cell.x);
     }

@@ -56,6 +56,9 @@ Image& Plate(SceneItem& parent, std::string name, const Rect& rect, float radius
 
 // The grid of holes that the air comes through.
 class AirHoles : public Component {
+ public:
+  static constexpr bool kDrawsWatchedState = true;
+
  protected:
   void Draw(Painter& painter) override {
     const Vec2i last(painter.Area().max / kHoleSpacing - 0.8f);

@@ -30,11 +30,13 @@ void PairView::createLines(int lineCount, Color color, float width) {
   _lines = _area.getLinePointsForTwoNodes(_key.first, _key.second, lineCount);
   _lineColor = color;
   _lineWidth = width;
+  DrawnChanged();
 }
 
 void PairView::setBand(Color color, float width) {
   _bandColor = color;
   _bandWidth = width;
+  DrawnChanged();
 }
 
 void PairView::setArrow(const NodePair& pair, Color color) {

@@ -8,6 +8,8 @@ namespace qm::one_stroke {
 // What lies between two nodes on screen: parallel lines, a band beneath them, and an arrow.
 class PairView : public Component {
  public:
+  static constexpr bool kDrawsWatchedState = true;
+
   // "3-12" for nodes 12 and 3.
   static std::string getNodeLinesString(int nodeIndex1, int nodeIndex2);
 

@@ -51,7 +51,9 @@ void BallFace::Settle(float fraction) {
 }
 
 void BallFace::TurnTo(const glm::quat& turn) {
-  _turn = glm::normalize(turn);
+  const glm::quat turned = glm::normalize(turn);
+  if (turned != _turn) DrawnChanged();
+  _turn = turned;
   if (!_label) return;
 
   // The number lies flat on its spot: squeezed towards the ball's edge, and turned with the ball.

@@ -11,6 +11,7 @@ namespace qm::pool {
 class BallFace : public Component {
  public:
   static constexpr bool kCopyable = true;
+  static constexpr bool kDrawsWatchedState = true;
 
   explicit BallFace(int number);
 

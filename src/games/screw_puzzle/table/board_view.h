@@ -9,6 +9,9 @@ namespace qm::ScrewPuzzle {
 // turns. Each layer has a colour and a stamp of its own, which tell the player what will collide.
 class BoardView : public Component {
  public:
+  // Its shape is its own for good, and where it lies is its object's.
+  static constexpr bool kDrawsWatchedState = true;
+
   BoardView(BoardShape shape, Polygon holes, int layer);
 
   Color GetColor() const;

@@ -49,7 +49,7 @@ void BuildTimer(Object& column, MatchView& view) {
   Object& timer = column.Child("Timer", Place::Center({0, 0}, {kWidth, 60}));
   theme::Sprite(timer, "Icon", Place::Left({42, 0}, {64, 64}), theme::Icon("clock"));
   Image& bar = theme::ProgressBar(timer, "Bar", Place::Center({40, 0}, {kWidth - 100, 44}));
-  bar.bottomColor.reset();
+  bar.bottomColor = std::nullopt;
   const auto look = [](Color color) { return theme::FramePicture(color, color.Lighter(0.3f), 15, 3); };
   view.timeRoot = timer;
   view.imgTimeProgress = bar;

@@ -102,7 +102,7 @@ void BorderShine::Play() {
 
 void BorderShine::Stop() {
   StopTweens();
-  Get<Image>()->shine.brightness = 0;
+  Get<Image>()->shine.Update([](Shine& shine) { shine.brightness = 0; });
 }
 
 void FollowCanvasVisibility::Update() {
