@@ -30,7 +30,7 @@ Object& Cell(Object& row, const std::string& name, float width) {
 void AddPictures(Object& row) {
   Cell(row, "Plain", 120).Add<Image>(Tile());
   Cell(row, "Grey", 120).Add<Image>(Tile()).grey = true;
-  Cell(row, "Shine", 120).Add<Image>(Tile()).shine = {.width = 0.4f, .rotation = 30};
+  Cell(row, "Shine", 120).Add<Image>(Tile()).SetShine({.width = 0.4f, .rotation = 30});
   auto& radial = Cell(row, "Radial", 120).Add<Image>(Tile());
   radial.fillMode = FillMode::Radial;
   radial.fillAmount = 0.65f;

@@ -65,7 +65,7 @@ TEST_F(PopupsTest, ChildrenPopInInTurnAndTheShineRepeats) {
   popup.Appear();
   EXPECT_NEAR(SecondsUntil([&] { return popup.ListObject[5]->Scale().x > 0; }), 0.3f, kSlack);
 
-  const auto shines = [&] { return popup.panelShiny->shine->brightness > 0; };
+  const auto shines = [&] { return popup.panelShiny->GetShine().brightness > 0; };
   SecondsUntil(shines);
   EXPECT_NEAR(SecondsUntil(std::not_fn(shines)), 1.7f, kSlack);
   EXPECT_NEAR(SecondsUntil(shines), 2.3f, kSlack);

@@ -102,7 +102,7 @@ void Image::Draw(Painter& painter) {
   PictureStyle style{
       .color = GetColor(), .blend = blend, .grey = grey, .fill = fillAmount, .fillMode = fillMode};
   if (bottomColor->has_value()) style.bottomColor = **bottomColor * Color::White(Alpha());
-  if (shine->brightness > 0) style.shine = *shine;
+  if (_shine.brightness > 0) style.shine = _shine;
   painter.DrawPicture(MaskedPicture(rect), rect, style);
 }
 

@@ -18,13 +18,18 @@ class Graphic : public Component {
   void SetColor(Color color) {
     if (color == _color) return;
     _color = color;
-    DrawnChanged();
+    Changed();
   }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
 
  protected:
   explicit Graphic(Color color = {}) : _color(color) {}
+
+  // A change to what it draws. One that is not running draws nothing, and starting it counts as a change.
+  void Changed() const {
+    if (IsRunning()) DrawnChanged();
+  }
 
  private:
   Color _color;
@@ -44,7 +49,14 @@ class Image : public Graphic {
   const Picture& GetPicture() const { return _picture; }
   void SetPicture(Picture picture) {
     _picture = std::move(picture);
-    DrawnChanged();
+    Changed();
+  }
+  // A band of light across it, drawn while its brightness is above 0.
+  const Shine& GetShine() const { return _shine; }
+  void SetShine(const Shine& shine) {
+    if (shine == _shine) return;
+    _shine = shine;
+    Changed();
   }
 
   // Fits the picture into the rectangle instead of stretching it.
@@ -56,8 +68,6 @@ class Image : public Graphic {
   Watched<Blend> blend = Blend::Normal;
   // Makes the tint a vertical gradient from the colour down to this; it fades with the colour's alpha.
   Watched<std::optional<Color>> bottomColor;
-  // Drawn while its brightness is above 0.
-  Watched<Shine> shine = Shine{.brightness = 0};
 
  protected:
   void Draw(Painter& painter) override;
@@ -67,6 +77,7 @@ class Image : public Graphic {
   const Picture& MaskedPicture(const Rect& rect);
 
   Picture _picture;
+  Shine _shine{.brightness = 0};
   std::vector<Ref<SpriteMask>> _masks;
   Picture _masked;
 };

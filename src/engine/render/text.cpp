@@ -34,20 +34,20 @@ void Text::Set(std::string text, bool plain) {
   _text = std::move(text);
   _plain = plain;
   _layout.reset();
-  DrawnChanged();
+  Changed();
 }
 
 void Text::SetStyle(const TextStyle& style) {
   _style = style;
   SetColor(style.color);
   _layout.reset();
-  DrawnChanged();
+  Changed();
 }
 
 void Text::SetFontSize(float size) {
   _style.size = size;
   _layout.reset();
-  DrawnChanged();
+  Changed();
 }
 
 const TextLayout& Text::LayoutIn(Vec2 box) const {

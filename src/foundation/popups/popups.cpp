@@ -77,13 +77,17 @@ void Q4RPopups::StartShiny() {
 
 Routine Q4RPopups::StartPopupLight() {
   const auto turn = [this](float degrees) {
-    panelShiny->shine.Update([degrees](Shine& shine) { shine.rotation = degrees; });
+    Shine shine = panelShiny->GetShine();
+    shine.rotation = degrees;
+    panelShiny->SetShine(shine);
   };
   const auto dim = [this](float brightness) {
-    panelShiny->shine.Update([brightness](Shine& shine) { shine.brightness = brightness; });
+    Shine shine = panelShiny->GetShine();
+    shine.brightness = brightness;
+    panelShiny->SetShine(shine);
   };
   while (true) {
-    panelShiny->shine = {.position = 0.5f, .width = kShineWidth, .brightness = kShineBrightness};
+    panelShiny->SetShine({.position = 0.5f, .width = kShineWidth, .brightness = kShineBrightness});
     const Tween sweep = TweenValue(0, 180, kSweepSeconds, turn).Ease(Ease::Linear).Unscaled();
     sweep.OnComplete([this, dim] { TweenValue(kShineBrightness, 0, kShineFadeSeconds, dim).Unscaled(); });
     co_await Seconds(kShinePeriod);

@@ -83,11 +83,13 @@ void MenuMinigameCell::ShowLock(bool locked) {
   _imgPlay->SetActive(!locked && !_imgDone->ActiveSelf());
 
   _shine.Stop();
-  _border->shine = {.position = 0, .width = 0.12f, .rotation = -20, .brightness = locked ? 0 : 0.25f};
+  _border->SetShine({.position = 0, .width = 0.12f, .rotation = -20, .brightness = locked ? 0 : 0.25f});
   if (locked) return;
   _shine = TweenValue(0, kShineTravel, kShinePeriodSeconds,
                       [this](float at) {
-                        _border->shine.Update([at](Shine& shine) { shine.position = Clamp01(at); });
+                        Shine shine = _border->GetShine();
+                        shine.position = Clamp01(at);
+                        _border->SetShine(shine);
                       })
                .Ease(Ease::Linear)
                .Loops(Tween::kForever);

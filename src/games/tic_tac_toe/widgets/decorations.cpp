@@ -90,8 +90,8 @@ void BorderShine::Play() {
   Stop();
   const Ref<Image> image = Get<Image>();
   const auto sweep = [image](float position) {
-    image->shine = {
-        .position = position, .width = 0.25f, .rotation = -35, .brightness = position < 1 ? 0.7f : 0};
+    image->SetShine(
+        {.position = position, .width = 0.25f, .rotation = -35, .brightness = position < 1 ? 0.7f : 0});
   };
   Sequence()
       .AppendInterval(kSweepSeconds / 2)
@@ -102,7 +102,9 @@ void BorderShine::Play() {
 
 void BorderShine::Stop() {
   StopTweens();
-  Get<Image>()->shine.Update([](Shine& shine) { shine.brightness = 0; });
+  Shine shine = Get<Image>()->GetShine();
+  shine.brightness = 0;
+  Get<Image>()->SetShine(shine);
 }
 
 void FollowCanvasVisibility::Update() {
