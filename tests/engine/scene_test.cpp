@@ -136,6 +136,52 @@ TEST_F(SceneTest, LayoutReachesEveryLayingOutComponentWhereverItIsMovedCopiedOrL
   EXPECT_THAT(laidOut(), ElementsAre("A/Stay layout", "A/B/C layout"));
 }
 
+// Lays out from nothing but what tells the tree.
+class QuietlyLaid : public Laid {
+ public:
+  static constexpr bool kLaysOutWatchedState = true;
+  using Laid::Laid;
+};
+
+// Layout that reads only what tells the tree runs in the frames after a change, and then rests; the driver
+// lays out the frames between anyway and fails one where that changes anything.
+TEST_F(SceneTest, LayoutThatReadsOnlyWhatTellsTheTreeRunsOnlyAfterAChange) {
+  app.Open([this] {
+    Object& column = Stage::Root("Column", Place::Center({0, 0}, {100, 300}));
+    column.Add<VerticalLayout>();
+    column.Add<QuietlyLaid>(journal);
+    for (const char* name : {"Top", "Bottom"}) column.Child(name, Place::Center({0, 0}, {50, 50}));
+  });
+  // In how many of these frames layout had to run.
+  const auto layouts = [this](int frames) {
+    int count = 0;
+    for (int i = 0; i < frames; ++i) {
+      app->Step();
+      count += app->LaidOut() ? 1 : 0;
+    }
+    return count;
+  };
+  Object& column = *Stage::Find("Column");
+  Object& top = *Stage::Find("Column/Top");
+  layouts(2);
+  EXPECT_EQ(layouts(10), 0);
+  const float gap = top.LocalPosition().y - Stage::Find("Column/Bottom")->LocalPosition().y;
+
+  column.Get<VerticalLayout>()->style.Update([](LayoutStyle& style) { style.spacing = 20; });
+  EXPECT_GE(layouts(10), 1);
+  EXPECT_FLOAT_EQ(top.LocalPosition().y - Stage::Find("Column/Bottom")->LocalPosition().y, gap + 20);
+  EXPECT_EQ(layouts(10), 0);
+
+  top.SetSize({50, 80});
+  EXPECT_GE(layouts(10), 1);
+  EXPECT_FLOAT_EQ(top.LocalPosition().y - Stage::Find("Column/Bottom")->LocalPosition().y, gap + 35);
+  EXPECT_EQ(layouts(10), 0);
+
+  // One that lays out from state of its own runs every frame.
+  column.Add<Laid>(journal);
+  EXPECT_EQ(layouts(10), 10);
+}
+
 TEST_F(SceneTest, RefsReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {
   app.Open([] {});
   const Ref<Object> parent = Stage::Root("Parent");

@@ -62,6 +62,7 @@ struct Driver::Run {
 };
 
 Driver::Driver(const DriverOptions& options) : _run(std::make_unique<Run>(options)) {
+  _run->engine.CheckQuiet(true);
   if (!options.assetsFolder.empty()) Assets::SetOverrideFolder(options.assetsFolder);
   if (options.bareScene) {
     Stage::AddScene("Bare", options.bareScene);
@@ -195,6 +196,8 @@ Bitmap Driver::Screenshot() {
 const DrawList& Driver::Drawn() const { return _run->list; }
 
 bool Driver::Unchanged() const { return _run->engine.Unchanged(Screen::Size()); }
+
+bool Driver::LaidOut() const { return _run->engine.LaidOut(); }
 
 void Driver::SaveScreenshot(const std::filesystem::path& file) {
   std::ofstream stream(file, std::ios::binary);

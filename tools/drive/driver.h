@@ -98,6 +98,8 @@ class Driver {
   // has changed since the last one was. Each frame that the engine says so of is drawn anyway, and must be
   // the same as the one before.
   bool Unchanged() const;
+  // Whether the last frame had to lay out; where it had not, it was laid out anyway, and changed nothing.
+  bool LaidOut() const;
   void SaveScreenshot(const std::filesystem::path& file);
 
  private:

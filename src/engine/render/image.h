@@ -88,6 +88,7 @@ class Image : public Graphic {
 class SpriteMask : public Component {
  public:
   static constexpr bool kCopyable = true;
+  static constexpr bool kLaysOutWatchedState = true;
 
   explicit SpriteMask(Picture shape = Picture::Disc()) : _shape(std::move(shape)) {}
 

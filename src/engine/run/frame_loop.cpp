@@ -8,6 +8,7 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scene/stage.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "platform/http.h"
@@ -58,12 +59,29 @@ void Engine::Step(float seconds) {
   scheduler.RunRoutines();
   scheduler.RunTweens();
   tree.LateUpdate();
-  tree.Layout();
+  LayOut();
   scheduler.RunEndOfFrame();
   // Once more, for bodies that the frame has moved by hand.
   physics.Interpolate(sinceStep);
   tree.Sweep();
   ChangeSceneNow();
+}
+
+// Laying out again what nothing has changed would only place everything where it is.
+void Engine::LayOut() {
+  SceneTree& tree = _systems->tree;
+  const LaidOutFrom now{tree.DrawnVersion(), Camera::View(), Screen::Size()};
+  _laidOutNow = now != _laidOut || tree.LaysOutRestlessly();
+  if (_laidOutNow) {
+    tree.Layout();
+  } else if (_checkingQuiet) {
+    tree.Layout();
+    if (tree.DrawnVersion() != now.version)
+      throw std::logic_error("laying out " + Stage::SceneName() + " changed it, though nothing it reads had");
+  } else {
+    tree.StartNew();
+  }
+  _laidOut = {tree.DrawnVersion(), Camera::View(), Screen::Size()};
 }
 
 void Engine::RunFixedSteps() {

@@ -34,6 +34,10 @@ class Engine {
   // Whether drawing now would give what the last Draw gave: nothing that is drawn has changed since, at that
   // size and through the same camera, and nothing runs that draws what the tree is not told of.
   bool Unchanged(Vec2i pixels) const;
+  // Lays out also where nothing that layout reads has changed, and throws if that changes anything.
+  void CheckQuiet(bool checking) { _checkingQuiet = checking; }
+  // Whether the last frame had to lay out.
+  bool LaidOut() const { return _laidOutNow; }
 
   void SetFocus(bool focused);
   // No frames are to be run while paused.
@@ -44,6 +48,7 @@ class Engine {
   struct Systems;
 
   void RunFixedSteps();
+  void LayOut();
   void BuildScene(const std::string& name);
 
   std::unique_ptr<Systems> _systems;
@@ -57,6 +62,17 @@ class Engine {
     Color background;
   };
   std::optional<Listed> _listed;
+  // What the last layout laid out from.
+  struct LaidOutFrom {
+    uint64_t version = 0;
+    Rect view;
+    Vec2 screen{0};
+
+    bool operator==(const LaidOutFrom&) const = default;
+  };
+  std::optional<LaidOutFrom> _laidOut;
+  bool _checkingQuiet = false;
+  bool _laidOutNow = false;
   bool _focused = true;
   bool _paused = false;
 };

@@ -26,6 +26,9 @@ class Component : public SceneItem {
   // which nothing of the kind changed go unlisted. A class that adds state of its own to what it draws, or
   // draws what time alone changes, declares it false again.
   static constexpr bool kDrawsWatchedState = false;
+  // The same for OnLayout: a class that lays out from nothing but what tells the tree redeclares it as true,
+  // and so lets a frame in which nothing of the kind changed go without layout.
+  static constexpr bool kLaysOutWatchedState = false;
 
   // A disabled component is not updated or drawn and hears no pointers; its routines and tweens go on.
   void SetEnabled(bool enabled);
@@ -73,13 +76,16 @@ class Component : public SceneItem {
     kLayoutHook = 8,
     kDrawHook = 16,
     // Draws what the tree is not told of, so that every frame is listed while it runs.
-    kRestlessHook = 32
+    kRestlessHook = 32,
+    // Lays out from what the tree is not told of, so that every frame is laid out while it runs.
+    kRestlessLayoutHook = 64
   };
   template <class T>
   static constexpr uint8_t HooksOf();
 
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
-  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook | kDrawHook | kRestlessHook;
+  uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kLayoutHook | kDrawHook |
+                   kRestlessHook | kRestlessLayoutHook;
   bool _enabled = true;
   bool _created = false;
   bool _running = false;
@@ -187,6 +193,7 @@ constexpr uint8_t Component::HooksOf() {
   if constexpr (!requires { requires std::is_same_v<decltype(&T::Draw), void (Component::*)(Painter&)>; })
     hooks |= kDrawHook;
   if (hooks & kDrawHook && !T::kDrawsWatchedState) hooks |= kRestlessHook;
+  if (hooks & kLayoutHook && !T::kLaysOutWatchedState) hooks |= kRestlessLayoutHook;
   return hooks;
 }
 

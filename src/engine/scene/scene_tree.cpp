@@ -104,6 +104,7 @@ void SceneTree::Attach(std::unique_ptr<Component> owned) {
   if (component._hooks & Component::kLayoutHook) CountLayouts(&component.Obj(), 1);
   if (component._hooks & Component::kDrawHook) component.Obj()._drawers.push_back(&component);
   if (component._hooks & Component::kRestlessHook) _restless.push_back(&component);
+  if (component._hooks & Component::kRestlessLayoutHook) _restlessLayouts.push_back(&component);
   PoseChanged();
   if (component.Obj().IsDestroyed()) {
     MarkDestroyed(component);
@@ -213,8 +214,8 @@ void SceneTree::Sweep() {
   std::erase_if(_holders, [](const auto& holder) { return !holder; });
   if (_destroyedComponents.empty() && _destroyedObjects.empty()) return;
 
-  for (auto* list :
-       {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_restless, &_uncreated, &_unstarted}) {
+  for (auto* list : {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_restless, &_restlessLayouts,
+                     &_uncreated, &_unstarted}) {
     std::erase_if(*list, [](const Component* component) { return component->IsDestroyed(); });
   }
   // Everything is unlinked before anything is freed; a destroyed object takes its own contents along.
@@ -293,6 +294,11 @@ void SceneTree::Quit() {
 
 bool SceneTree::DrawsRestlessly() const {
   return std::ranges::any_of(_restless, [](const Component* component) { return component->_running; });
+}
+
+bool SceneTree::LaysOutRestlessly() const {
+  return std::ranges::any_of(_restlessLayouts,
+                             [](const Component* component) { return component->_running; });
 }
 
 bool SceneTree::Held() const {

@@ -61,6 +61,8 @@ class SceneTree : public OnePerRun<SceneTree> {
   void DrawnChanged() { ++_drawnVersion; }
   // Whether a component runs that draws what the tree is not told of.
   bool DrawsRestlessly() const;
+  // Whether one runs that lays out from what the tree is not told of.
+  bool LaysOutRestlessly() const;
 
  private:
   Object& Adopt(std::unique_ptr<Object> object, Object* parent);
@@ -85,6 +87,7 @@ class SceneTree : public OnePerRun<SceneTree> {
   std::vector<Component*> _updaters;
   std::vector<Component*> _lateUpdaters;
   std::vector<Component*> _restless;
+  std::vector<Component*> _restlessLayouts;
   std::vector<Component*> _uncreated;
   std::vector<Component*> _unstarted;
   std::vector<Component*> _destroyedComponents;

@@ -9,15 +9,15 @@ std::vector<Ref<Object>> ChildrenToPlace(const SceneItem& group) {
   std::erase_if(children, [](const auto& child) { return !child->ActiveSelf(); });
   for (const auto& child : children) {
     const auto inner = child->Get<LayoutGroup>();
-    if (inner && inner->Enabled() && inner->style.fitContent) inner->Apply();
+    if (inner && inner->Enabled() && inner->style->fitContent) inner->Apply();
   }
   return children;
 }
 
 // The room inside the padding, after growing the group along `axis` to hold `content` if it is to.
 Rect Room(LayoutGroup& group, Vec2 content, int axis) {
-  const Insets& padding = group.style.padding;
-  if (group.style.fitContent) {
+  const Insets& padding = group.style->padding;
+  if (group.style->fitContent) {
     Vec2 size = group.Size();
     size[axis] = (content + Vec2(padding.left + padding.right, padding.top + padding.bottom))[axis];
     group.SetSize(size);
@@ -56,6 +56,9 @@ void GridLayout::Apply() {
   constexpr float kSlack = 1e-3f;
   const auto children = ChildrenToPlace(*this);
   const auto count = static_cast<int>(children.size());
+  const LayoutStyle& style = this->style;
+  const Vec2 cellSize = this->cellSize;
+  const int columns = this->columns;
   const Vec2 pitch = cellSize + style.spacing;
   const float fitting =
       pitch.x > 0 ? (style.padding.Inside(LocalRect()).Width() + style.spacing) / pitch.x : 1;

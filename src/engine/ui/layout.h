@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/watched.h"
 
 namespace qm {
 
@@ -11,17 +12,21 @@ struct LayoutStyle {
   Vec2 align{0.5f};
   // Sizes the object to its children and padding: a row's width, a column's or a grid's height.
   bool fitContent = false;
+
+  bool operator==(const LayoutStyle&) const = default;
 };
 
-// Places its object's active children every frame. They keep their own scale and rotation.
+// Places its object's active children whenever something has changed. They keep their own scale and
+// rotation.
 class LayoutGroup : public Component {
  public:
   static constexpr bool kCopyable = true;
+  static constexpr bool kLaysOutWatchedState = true;
 
   // Places them now, for code that needs the positions before the frame ends.
   virtual void Apply() = 0;
 
-  LayoutStyle style;
+  Watched<LayoutStyle> style;
 
  protected:
   explicit LayoutGroup(const LayoutStyle& style) : style(style) {}
@@ -50,13 +55,15 @@ class GridLayout : public LayoutGroup {
       : LayoutGroup(style), cellSize(cellSize), columns(columns) {}
   void Apply() override;
 
-  Vec2 cellSize;
-  int columns;
+  Watched<Vec2> cellSize;
+  Watched<int> columns;
 };
 
 // Scales its object, which keeps its designed size, to the largest that fits its parent's rectangle.
 class ScaleToFit : public Component {
  public:
+  static constexpr bool kLaysOutWatchedState = true;
+
   explicit ScaleToFit(float maxScale = 1) : _maxScale(maxScale) {}
 
  protected:

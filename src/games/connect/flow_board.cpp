@@ -41,7 +41,7 @@ void FlowBoard::Build(const Graph& level, Ref<FlowGameController> controller) {
 
   _uiGroup->columns = level.side();
   _uiGroup->cellSize = Vec2(Size().x / level.side());
-  _tipGlow->SetSize(_uiGroup->cellSize * kTipGlowShare);
+  _tipGlow->SetSize(*_uiGroup->cellSize * kTipGlowShare);
   _trace->width = LineWidth(level);
 
   size_t pairs = 0;
@@ -89,8 +89,8 @@ std::vector<Vec2> FlowBoard::PointsOf(const Graph::Path& path) const {
 }
 
 void FlowBoard::instantiateHint(VertexId end) {
-  const Vec2 size = _uiGroup->cellSize * kHintMarkShare;
-  const Vec2 corner = Cell(end).LocalPosition() + (_uiGroup->cellSize - size) * Vec2(0.5f, -0.5f);
+  const Vec2 size = *_uiGroup->cellSize * kHintMarkShare;
+  const Vec2 corner = Cell(end).LocalPosition() + (*_uiGroup->cellSize - size) * Vec2(0.5f, -0.5f);
   _hints[end] = _hintsRoot->Child("Hint", Place::Center(corner, size));
   _hints[end]->Add<Image>("Art/Connect/locked.svg");
 }

@@ -70,7 +70,7 @@ void UmGameController::clearCache2() {
 void UmGameController::BuildCells() {
   GridLayout& group = *_view.group;
   const int length = _level.length();
-  _cellLength = group.style.padding.Inside(group.LocalRect()).Width() / static_cast<float>(length);
+  _cellLength = group.style->padding.Inside(group.LocalRect()).Width() / static_cast<float>(length);
   group.cellSize = Vec2(_cellLength);
   group.columns = length;
   for (int i = 0; i < length * length; ++i) Stage::Build(group, std::to_string(i), _view.cellAnchorTemplate);

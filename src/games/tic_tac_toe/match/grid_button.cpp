@@ -12,8 +12,8 @@ void GridButton::Init(TTTGameMode& gameMode, int width) {
 
 std::optional<Spot> GridButton::SpotAt(Vec2 worldPoint) const {
   const GridLayout& grid = *Get<GridLayout>();
-  const Vec2 point = ToLocal(worldPoint) - grid.style.padding.Inside(LocalRect()).min;
-  const Vec2i cell(glm::floor(point / (grid.cellSize + grid.style.spacing)));
+  const Vec2 point = ToLocal(worldPoint) - grid.style->padding.Inside(LocalRect()).min;
+  const Vec2i cell(glm::floor(point / (*grid.cellSize + grid.style->spacing)));
   if (std::min(cell.x, cell.y) < 0 || std::max(cell.x, cell.y) >= _gridWidth) return std::nullopt;
   return Spot{_gridWidth - 1 - cell.y, cell.x};
 }

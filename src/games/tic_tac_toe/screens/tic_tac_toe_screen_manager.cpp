@@ -25,7 +25,7 @@ void TicTacToeScreenManager::OnStart() {
 void TicTacToeScreenManager::FitResoIpad() {
   if (!FitReso::IsTabletLike()) return;
   _view.gameplayRoot->SetScale(kTabletScale);
-  _view.layoutGroup->style.spacing = kTabletSpacing;
+  _view.layoutGroup->style.Update([](LayoutStyle& style) { style.spacing = kTabletSpacing; });
 }
 
 void TicTacToeScreenManager::CheckRemoveAds() {

@@ -21,7 +21,7 @@ void BGGenerator::Resized() {
 float BGGenerator::Resize() {
   const float side = Size().x / static_cast<float>(ImagesPerWidth);
   GridLayout& grid = *Get<GridLayout>();
-  grid.cellSize = Vec2(side - grid.style.spacing);
+  grid.cellSize = Vec2(side - grid.style->spacing);
   grid.columns = ImagesPerWidth;
   return side;
 }

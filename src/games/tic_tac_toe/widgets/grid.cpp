@@ -24,7 +24,7 @@ Picture MarkPicture(bool cross) { return cross ? "Art/TicTacToe/cross.svg" : "Ar
 
 void TTTGrid::Resized() {
   GridLayout& grid = *Get<GridLayout>();
-  grid.cellSize = Size() / static_cast<float>(_boardWidth) - grid.style.spacing;
+  grid.cellSize = Size() / static_cast<float>(_boardWidth) - grid.style->spacing;
 }
 
 void TTTGrid::ResizeNow(int boardWidth, bool isResizeBorder) {

@@ -36,7 +36,7 @@ void ScrollRectGravity::Init() {
 void ScrollRectGravity::Resized() {
   if (_children.empty()) return;
   const float margin = (_scroller->Size().x - _children.front()->Size().x) / 2;
-  _content->style.padding = {.left = margin, .right = margin};
+  _content->style.Update([margin](LayoutStyle& style) { style.padding = {.left = margin, .right = margin}; });
   _content->Apply();
 }
 
