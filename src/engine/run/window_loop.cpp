@@ -7,6 +7,7 @@
 
 #include "engine/render/display.h"
 #include "engine/run/frame_loop.h"
+#include "engine/run/frame_pace.h"
 #include "engine/run/paused_tick.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
@@ -45,34 +46,78 @@ class WindowLoop {
     auto last = SteadyClock::now();
     auto due = last;
     while (!Stage::QuitRequested() && !QuitSignal::Raised()) {
+      _pace.SetRate(Time::TargetFrameRate());
       if (_engine.Paused()) std::this_thread::sleep_for(kPausedWake);
-      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+      const bool resting = !_engine.Paused() && _pace.Resting() && CanRest();
+      const bool touched = resting ? WaitForEvents(_pace.Rest()) : HandleEvents();
       const auto now = SteadyClock::now();
-      const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
       if (_engine.Paused()) {
+        last = now;
         PausedTick();
         continue;
       }
+      if (resting) {
+        last = _pace.RunRested(last, now, touched, [this](float seconds) {
+          _engine.Step(seconds);
+          FollowKeyboardFocus();
+          return Draw();
+        });
+        due = now;
+        // After a change the next frame is due a refresh later; input is answered at once.
+        if (!touched && !_pace.Resting()) std::this_thread::sleep_until(due += _pace.Frame());
+        continue;
+      }
 
+      const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
       _engine.Step(std::min(seconds, kLongestFrameSeconds));
       FollowKeyboardFocus();
-      Draw();
+      _pace.Ran(Draw() || touched);
       // A frame that waited for the display's refresh is due again already.
-      due = std::max(due + std::chrono::microseconds(std::micro::den / Time::TargetFrameRate()), now);
+      due = std::max(due + _pace.Frame(), now);
       std::this_thread::sleep_until(due);
     }
   }
 
  private:
-  void Draw() {
+  // The loop rests only where SDL waits for events without looking for them over and over, as it does with
+  // some drivers, and whenever a joystick is open; and not while every frame is drawn whole, which measures
+  // the way frames were drawn before.
+  bool CanRest() const {
+    if (_drawWhole || (SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_NumJoysticks() > 0)) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "x11" || driver == "wayland";
+  }
+
+  // Whether there were any.
+  bool HandleEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      Handle(event);
+      any = true;
+    }
+    return any;
+  }
+
+  // Until one comes or the time is up, and then all that have come; whether any did.
+  bool WaitForEvents(SteadyClock::duration most) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(most).count();
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds))) return false;
+    Handle(event);
+    HandleEvents();
+    return true;
+  }
+
+  // Whether the frame showed a change.
+  bool Draw() {
     const Rect viewport = _display.Viewport(Screen::Aspect());
     // Where nothing that is drawn has changed, the frame on screen is this one already. Drawing every frame
     // whole lists every frame too, as it always did.
     if (!_mustDraw && !_drawWhole && viewport == _listedViewport && _engine.Unchanged(viewport.Size()))
-      return;
+      return false;
     _engine.Draw(_next, viewport.Size());
     _listedViewport = viewport;
-    _display.Present(_next, viewport, std::exchange(_mustDraw, false));
+    return _display.Present(_next, viewport, std::exchange(_mustDraw, false));
   }
 
   // From the window's units, counted from its top left.
@@ -163,6 +208,7 @@ class WindowLoop {
 
   Display _display;
   Engine _engine;
+  FramePace _pace{Time::TargetFrameRate()};
   DrawList _next;
   // Set by anything that may have spoilt the pixels in the window's buffers.
   bool _mustDraw = true;
