@@ -16,9 +16,9 @@ class FramePace {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Refreshes in a row without a change on screen or a touch, after which the loop rests: more than the
+  // Refreshes in a row without a change on screen or a touch, after which the loop rests: well over the
   // second of a clock that counts seconds, so that its ticks stay even.
-  static constexpr int kQuietFrames = 120;
+  static constexpr int kQuietFrames = 90;
   // How many refreshes a rest lasts, unless input comes.
   static constexpr int kRestFrames = 6;
 
