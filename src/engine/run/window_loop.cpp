@@ -12,6 +12,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/time/time.h"
+#include "platform/process.h"
 #include "platform/quit_signal.h"
 
 namespace qm {
@@ -36,6 +37,7 @@ class WindowLoop {
     const char* whole = SDL_getenv(kDrawWholeVariable);
     _drawWhole = whole && std::string_view(whole) == "1";
     _display.DrawWhole(_drawWhole);
+    Stage::SceneLoaded().Subscribe([this](const std::string&) { _sceneLoaded = true; });
   }
 
   void Run(const Action& start) {
@@ -117,7 +119,12 @@ class WindowLoop {
       return false;
     _engine.Draw(_next, viewport.Size());
     _listedViewport = viewport;
-    return _display.Present(_next, viewport, std::exchange(_mustDraw, false));
+    const bool presented = _display.Present(_next, viewport, std::exchange(_mustDraw, false));
+    // Once a new scene has made its textures, what the old one held and what making them took is free, yet
+    // the allocator keeps it between pieces still in use: after a tour of every game that came to about ten
+    // megabytes.
+    if (std::exchange(_sceneLoaded, false)) ReturnFreedMemory();
+    return presented;
   }
 
   // From the window's units, counted from its top left.
@@ -213,6 +220,7 @@ class WindowLoop {
   // Set by anything that may have spoilt the pixels in the window's buffers.
   bool _mustDraw = true;
   bool _drawWhole = false;
+  bool _sceneLoaded = false;
   // Where the last frame that was listed went.
   Rect _listedViewport;
   std::array<std::optional<SDL_FingerID>, 10> _fingers;
