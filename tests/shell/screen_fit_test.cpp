@@ -1,3 +1,4 @@
+#include "foundation/config/config_manager.h"
 #include "shell/widgets/banner_room.h"
 #include "shell_test.h"
 
@@ -25,6 +26,26 @@ class ScreenFit : public ShellTest, public testing::WithParamInterface<Vec2i> {
   void Visit(const std::string& name, std::string_view button) {
     app->Tap(button);
     Check(name);
+  }
+
+  // A chapter's click shows the coin bar over the menu. No game's name as the menu's title reaches it, nor a
+  // name longer than any of theirs.
+  static void ExpectTitleClearOfCoins() {
+    auto& title = *Driver::Get("Menu Bar/Title").Get<Text>();
+    const std::string shown = title.GetText();
+    const Rect coins = Driver::Get("Coin Bar").WorldRect();
+    std::vector<std::string> names{"Marshmallow Meadow Mayhem"};
+    for (const GameInfoConfig& game : ConfigManager::GetGameInfoConfig()) names.push_back(game.name);
+    for (const std::string& name : names) {
+      title.SetText(name);
+      // The line is drawn in the middle of its rectangle, at the width it takes once shrunk to fit.
+      const Rect box = title.WorldRect();
+      const float share =
+          title.PreferredSize().x * title.FittedFontSize() / title.Style().size / title.LocalRect().Width();
+      const float right = box.Center().x + 0.5f * box.Width() * std::min(share, 1.0f);
+      EXPECT_LT(right, coins.min.x) << name;
+    }
+    title.SetText(shown);
   }
 
   void Close(std::string_view button = "Panel/Close") {
@@ -63,6 +84,8 @@ TEST_P(ScreenFit, EveryScreenAndPopupFits) {
   EXPECT_GE(lowest.y, menu.min.y + kBannerRoom);
   Visit("offer", "Chapter 3");
   Close();
+  ASSERT_TRUE(Driver::Get("Coin Bar").IsActive());
+  ExpectTitleClearOfCoins();
   Visit("play", "Chapter 1");
   Visit("pause", "Top Bar/Pause");
   Close();

@@ -12,8 +12,6 @@ static_assert(MinigameView::kTopBarHeight == theme::kTopBarHeight);
 constexpr float kButtonHeight = 146;
 constexpr float kChapterListHeight = 1420;
 constexpr float kEmblemSize = 236;
-// A menu has no coin bar, so its title may reach from the back button to the same distance on the right.
-constexpr float kBesideMenuTitle = 210;
 
 std::string CurrentGameName() {
   const auto& games = ConfigManager::GetGameInfoConfig();
@@ -42,8 +40,8 @@ void BuildMenu(MinigameView& view, SceneItem& page, bool chapters) {
   const theme::TopBarParts bar = theme::TopBar(*view.menuRoot, CurrentGameName(), "back");
   bar.root.SetName("Menu Bar");
   bar.button.SetName("Back");
+  // The title keeps the top bar's room beside it: a click on a chapter shows the coin bar over the menu.
   bar.title.SetFontSize(80);
-  bar.title.SetPlace(Place::Fill({kBesideMenuTitle, 50, kBesideMenuTitle, 50}));
   view.btnBack = bar.button;
   view.txtTitle = bar.title;
   view.menuRoot->SetActive(false);
