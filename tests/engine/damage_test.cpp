@@ -480,37 +480,44 @@ TEST_F(DamageTest, AStepOfAFillDamagesOnlyAStripAtItsEdge) {
 
 TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
   // Three translucent layers, each of its own batch, under a square that moves every frame.
-  const auto frame = [](int step, Color middle) {
+  const auto frame = [](int step, Color middle, Color top) {
     const Rect layers[] = {{{0, 0}, {300, 200}}, {{40, 30}, {400, 300}}, {{100, 0}, {480, 250}}};
     std::vector<Square> squares;
     for (const Rect& clip : layers)
       squares.push_back({Vec2(0), 480, Color::Rgb(0x6b5bd6).WithAlpha(0.4f), clip});
     squares[1].color = middle;
+    squares[2].color = top;
     squares.push_back({{20.25f + 3.5f * static_cast<float>(step % 90), 60}, 24, Color::Rgb(0xffb938)});
     return Frame(squares);
   };
   const Color middle = Color::Rgb(0x3fc7a8).WithAlpha(0.5f);
+  const Color top = Color::Rgb(0x6b5bd6).WithAlpha(0.4f);
+  // The top layer fades, a step a frame.
+  const auto fading = [top](int step) { return top.WithAlpha(0.2f + 0.002f * static_cast<float>(step)); };
   constexpr Vec2i kBars{3, 2};
 
   struct Step {
     const char* what;
     int frames;
-    // What the middle layer is, and whether the frame is drawn whole as after an exposure.
+    // What the middle and top layers are, and whether the frame is drawn whole as after an exposure.
     Color middle;
+    std::function<Color(int)> top;
     bool exposed;
     // How many batches the backdrop holds after them.
     size_t held;
     // Whether the software renderer, which reads the backdrop a band of rows a frame, so that no frame takes
-    // it much longer than drawing what changed, holds none yet.
+    // it much longer than drawing what changed, still holds the backdrop it held before.
     bool stillReading = false;
   };
+  const auto still = [top](int) { return top; };
   const Step steps[] = {
-      {"the bottom has not stayed alike for long", 30, middle, false, 0},
-      {"the bottom has stayed alike", 35, middle, false, 3, true},
-      {"the bottom has been read", 25, middle, false, 3},
-      {"a layer below the top changes", 1, middle.WithAlpha(0.6f), false, 0},
-      {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), false, 1},
-      {"the window is exposed", 1, middle.WithAlpha(0.6f), true, 0},
+      {"the top layer changes", 50, middle, fading, false, 0},
+      {"the bottom has stayed alike, and the top layer since a while", 15, middle, still, false, 2, true},
+      {"the top layer has stayed alike too", 80, middle, still, false, 3},
+      {"the top layer changes again", 1, middle, fading, false, 2},
+      {"then a layer below the top", 1, middle.WithAlpha(0.6f), still, false, 0},
+      {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), still, false, 1},
+      {"the window is exposed", 1, middle.WithAlpha(0.6f), still, true, 0},
   };
   for (const char* renderer : {"", "software"}) {
     if (*renderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
@@ -521,20 +528,22 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
     std::vector<BufferRing> rings;
     for (const int age : {1, 2, 3}) rings.emplace_back(kSize, age, kBars);
     int step = 0;
+    size_t previous = 0;
     for (const Step& test : steps) {
       const std::string what = fmt::format("{}{}", test.what, software ? " on the software renderer" : "");
       for (int i = 0; i < test.frames; ++i, ++step) {
-        DrawList list = frame(step, test.middle);
+        DrawList list = frame(step, test.middle, test.top(step));
         const std::optional<Bitmap> expected = whole.Present(list, test.exposed);
         ASSERT_TRUE(expected) << what;
         for (size_t ring = 0; ring < rings.size(); ++ring) {
-          list = frame(step, test.middle);
+          list = frame(step, test.middle, test.top(step));
           const std::optional<Bitmap> shown = rings[ring].Present(list, test.exposed);
           ASSERT_TRUE(shown) << what;
           ASSERT_TRUE(shown->rgba == expected->rgba) << what << ", frame " << step << ", age " << ring + 1;
         }
       }
-      const size_t held = test.stillReading && software ? 0 : test.held;
+      const size_t held = test.stillReading && software ? previous : test.held;
+      previous = held;
       for (const BufferRing& ring : rings) EXPECT_EQ(ring.BackdropBatches(), held) << what;
     }
   }

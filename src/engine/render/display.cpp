@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/covered.h"
 #include "engine/render/frame_target.h"
@@ -160,19 +161,17 @@ class Display::Backdrop {
   size_t Reading() const { return _reading ? _readingBatches : 0; }
   SDL_Texture* ReadInto() const { return _reading.get(); }
 
+  // Keeps the backdrop held until now beneath the new one, which holds more batches.
   void Hold(Texture picture, size_t batches) {
     _reading.reset();
+    _under = std::move(_picture);
+    _underBatches = _under ? _batches : 0;
     _picture = std::move(picture);
     _batches = batches;
     _presents = 0;
     _alike = SIZE_MAX;
   }
-  void Drop() {
-    _picture.reset();
-    _reading.reset();
-    _presents = 0;
-    _alike = SIZE_MAX;
-  }
+  void Drop() { GiveUpAbove(0); }
 
   // Begins to read a backdrop of the first `batches` into `picture`, a band at a time; the one held until
   // then serves until the new one is read.
@@ -196,13 +195,14 @@ class Display::Backdrop {
 
   // Before a frame is drawn over the one on screen, of which `alike` batches from the bottom are alike and
   // whose first `firstMade` have their pictures as they were: how many batches a new backdrop should hold, or
-  // 0 for none. Gives up the one it holds, or is reading, when it no longer stands for the frame, and from
-  // then on holds no more than were still alike, since a screen tends to change the same batch again, as an
-  // icon that wobbles every few seconds does, until all of its bottom changes.
+  // 0 for none. Gives up the one it holds, or is reading, when it no longer stands for the frame, for the one
+  // beneath it where that one still does, and from then on holds no more than were still alike, since a
+  // screen tends to change the same batch again, as an icon that wobbles every few seconds does, until all of
+  // its bottom changes.
   size_t Follow(size_t alike, size_t firstMade) {
     alike = std::min(alike, firstMade);
     if (alike < Batches() || alike < Reading()) {
-      Drop();
+      GiveUpAbove(alike);
       _most = std::min(_most, alike);
       _sinceDropped = 0;
     } else if (++_sinceDropped >= kForgivePresents) {
@@ -221,8 +221,28 @@ class Display::Backdrop {
   }
 
  private:
+  // Gives up what holds more than the first `alike` batches, which alone stayed as they were.
+  void GiveUpAbove(size_t alike) {
+    if (alike < Reading()) _reading.reset();
+    if (alike < _underBatches) {
+      _under.reset();
+      _underBatches = 0;
+    }
+    if (alike < Batches()) {
+      _picture = std::move(_under);
+      _batches = std::exchange(_underBatches, 0);
+    }
+    _presents = 0;
+    _alike = SIZE_MAX;
+  }
+
   Texture _picture;
   size_t _batches = 0;
+  // The backdrop held before the one above, of fewer batches, which serves again when a batch that only the
+  // one above holds changes, as a screen's bottom does once a popup over it has settled: then not every
+  // layer of the screen is drawn again wherever something moves until the bottom settles once more.
+  Texture _under;
+  size_t _underBatches = 0;
   // The backdrop being read, how many batches it holds, and the band to read next.
   Texture _reading;
   size_t _readingBatches = 0;
