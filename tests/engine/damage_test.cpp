@@ -479,11 +479,13 @@ TEST_F(DamageTest, AStepOfAFillDamagesOnlyAStripAtItsEdge) {
 }
 
 TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
-  // Three translucent layers, each of its own batch, under a square that moves every frame.
-  const auto frame = [](int step, Color middle, Color top) {
-    const Rect layers[] = {{{0, 0}, {300, 200}}, {{40, 30}, {400, 300}}, {{100, 0}, {480, 250}}};
+  // Three translucent layers, each of its own batch, under a square that moves every frame. On another screen
+  // the two upper layers cover nearly all of it.
+  const auto frame = [](int step, Color middle, Color top, bool otherScreen) {
+    const Rect layers[] = {{{0, 0}, {300, 200}}, {{40, 30}, {340, 300}}, {{100, 0}, {480, 200}}};
+    const Rect otherLayers[] = {layers[0], {{0, 0}, {480, 310}}, {{0, 10}, {480, 320}}};
     std::vector<Square> squares;
-    for (const Rect& clip : layers)
+    for (const Rect& clip : otherScreen ? otherLayers : layers)
       squares.push_back({Vec2(0), 480, Color::Rgb(0x6b5bd6).WithAlpha(0.4f), clip});
     squares[1].color = middle;
     squares[2].color = top;
@@ -508,16 +510,21 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
     // Whether the software renderer, which reads the backdrop a band of rows a frame, so that no frame takes
     // it much longer than drawing what changed, still holds the backdrop it held before.
     bool stillReading = false;
+    // Whether the frame shows another screen over the same bottom layer.
+    bool otherScreen = false;
   };
   const auto still = [top](int) { return top; };
+  const auto fainter = [top](int) { return top.WithAlpha(0.3f); };
   const Step steps[] = {
       {"the top layer changes", 50, middle, fading, false, 0},
       {"the bottom has stayed alike, and the top layer since a while", 15, middle, still, false, 2, true},
       {"the top layer has stayed alike too", 80, middle, still, false, 3},
-      {"the top layer changes again", 1, middle, fading, false, 2},
-      {"then a layer below the top", 1, middle.WithAlpha(0.6f), still, false, 0},
-      {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), still, false, 1},
-      {"the window is exposed", 1, middle.WithAlpha(0.6f), still, true, 0},
+      {"the top layer changes again", 1, middle, fainter, false, 2},
+      {"then a layer below the top", 1, middle.WithAlpha(0.6f), fainter, false, 0},
+      {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), fainter, false, 1},
+      {"another screen opens over the same bottom", 1, middle, still, false, 1, false, true},
+      {"the other screen stays alike", 75, middle, still, false, 3, false, true},
+      {"the window is exposed", 1, middle, still, true, 0, false, true},
   };
   for (const char* renderer : {"", "software"}) {
     if (*renderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
@@ -532,11 +539,11 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
     for (const Step& test : steps) {
       const std::string what = fmt::format("{}{}", test.what, software ? " on the software renderer" : "");
       for (int i = 0; i < test.frames; ++i, ++step) {
-        DrawList list = frame(step, test.middle, test.top(step));
+        DrawList list = frame(step, test.middle, test.top(step), test.otherScreen);
         const std::optional<Bitmap> expected = whole.Present(list, test.exposed);
         ASSERT_TRUE(expected) << what;
         for (size_t ring = 0; ring < rings.size(); ++ring) {
-          list = frame(step, test.middle, test.top(step));
+          list = frame(step, test.middle, test.top(step), test.otherScreen);
           const std::optional<Bitmap> shown = rings[ring].Present(list, test.exposed);
           ASSERT_TRUE(shown) << what;
           ASSERT_TRUE(shown->rgba == expected->rgba) << what << ", frame " << step << ", age " << ring + 1;

@@ -161,11 +161,15 @@ class Display::Backdrop {
   size_t Reading() const { return _reading ? _readingBatches : 0; }
   SDL_Texture* ReadInto() const { return _reading.get(); }
 
-  // Keeps the backdrop held until now beneath the new one, which holds more batches.
+  // Keeps the backdrop held until now beneath the new one, which holds more batches, where none is beneath
+  // yet or where it holds no batch that is known to change now and then; until one is known, the first
+  // stays beneath, as the likeliest to outlast what changes.
   void Hold(Texture picture, size_t batches) {
     _reading.reset();
-    _under = std::move(_picture);
-    _underBatches = _under ? _batches : 0;
+    if (_picture && (!_under || (_changing != SIZE_MAX && _batches <= _changing))) {
+      _under = std::move(_picture);
+      _underBatches = _batches;
+    }
     _picture = std::move(picture);
     _batches = batches;
     _presents = 0;
@@ -198,23 +202,29 @@ class Display::Backdrop {
   // 0 for none. Gives up the one it holds, or is reading, when it no longer stands for the frame, for the one
   // beneath it where that one still does, and from then on holds no more than were still alike, since a
   // screen tends to change the same batch again, as an icon that wobbles every few seconds does, until all of
-  // its bottom changes.
-  size_t Follow(size_t alike, size_t firstMade) {
+  // its bottom changes or a frame changes `everywhere`, as a new screen's first does over the bottom that all
+  // screens share.
+  size_t Follow(size_t alike, size_t firstMade, bool everywhere) {
     alike = std::min(alike, firstMade);
-    if (alike < Batches() || alike < Reading()) {
-      GiveUpAbove(alike);
+    const bool givenUp = alike < Batches() || alike < Reading();
+    if (givenUp) GiveUpAbove(alike);
+    if (everywhere || alike == 0) {
+      _most = SIZE_MAX;
+      _changing = SIZE_MAX;
+    } else if (givenUp) {
       _most = std::min(_most, alike);
+      _changing = std::min(_changing, alike);
       _sinceDropped = 0;
     } else if (++_sinceDropped >= kForgivePresents) {
       _most = SIZE_MAX;
     }
-    _alike = std::min(_alike, alike);
-    if (_alike == 0) {
+    // The presents that count begin after the last in which no more stayed alike than the backdrop holds.
+    if (alike <= Batches()) {
       _presents = 0;
       _alike = SIZE_MAX;
-      _most = SIZE_MAX;
       return 0;
     }
+    _alike = std::min(_alike, alike);
     const size_t batches = std::min(_alike, _most);
     if (++_presents < kSettlePresents || batches <= Batches() || Reading() > 0) return 0;
     return batches;
@@ -255,6 +265,9 @@ class Display::Backdrop {
   // up.
   size_t _most = SIZE_MAX;
   int _sinceDropped = 0;
+  // The least of the batches that had stayed alike whenever a backdrop was given up since the screen last
+  // changed all over: those above may change again, even after that limit is lifted.
+  size_t _changing = SIZE_MAX;
 };
 
 class Display::Backend {
@@ -472,7 +485,7 @@ class Display::Frames {
     if (drawWhole || whole || age == 0) {
       _backdrop.Drop();
     } else {
-      newBackdrop = _backdrop.Follow(AlikeFromBottom(_shown, list), firstMade);
+      newBackdrop = _backdrop.Follow(AlikeFromBottom(_shown, list), firstMade, damage.IsAll());
     }
     // A new backdrop is read from a frame drawn whole, unless drawing one takes too long.
     const PixelRegion changed =
