@@ -494,16 +494,20 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
   };
   const Color middle = Color::Rgb(0x3fc7a8).WithAlpha(0.5f);
   const Color top = Color::Rgb(0x6b5bd6).WithAlpha(0.4f);
-  // The top layer fades, a step a frame.
-  const auto fading = [top](int step) { return top.WithAlpha(0.2f + 0.002f * static_cast<float>(step)); };
+  using Look = std::function<Color(int)>;
+  const auto as = [](Color color) { return [color](int) { return color; }; };
+  // A layer that fades, a step a frame.
+  const auto fading = [](Color color) {
+    return [color](int step) { return color.WithAlpha(0.2f + 0.002f * static_cast<float>(step)); };
+  };
   constexpr Vec2i kBars{3, 2};
 
   struct Step {
     const char* what;
     int frames;
     // What the middle and top layers are, and whether the frame is drawn whole as after an exposure.
-    Color middle;
-    std::function<Color(int)> top;
+    Look middle;
+    Look top;
     bool exposed;
     // How many batches the backdrop holds after them.
     size_t held;
@@ -513,18 +517,18 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
     // Whether the frame shows another screen over the same bottom layer.
     bool otherScreen = false;
   };
-  const auto still = [top](int) { return top; };
-  const auto fainter = [top](int) { return top.WithAlpha(0.3f); };
+  const Color changed = middle.WithAlpha(0.6f);
   const Step steps[] = {
-      {"the top layer changes", 50, middle, fading, false, 0},
-      {"the bottom has stayed alike, and the top layer since a while", 15, middle, still, false, 2, true},
-      {"the top layer has stayed alike too", 80, middle, still, false, 3},
-      {"the top layer changes again", 1, middle, fainter, false, 2},
-      {"then a layer below the top", 1, middle.WithAlpha(0.6f), fainter, false, 0},
-      {"it stays alike again, but may change again", 130, middle.WithAlpha(0.6f), fainter, false, 1},
-      {"another screen opens over the same bottom", 1, middle, still, false, 1, false, true},
-      {"the other screen stays alike", 75, middle, still, false, 3, false, true},
-      {"the window is exposed", 1, middle, still, true, 0, false, true},
+      {"the two upper layers change", 50, fading(middle), fading(top), false, 0},
+      {"the middle layer has stayed alike for a while, the top not", 60, as(middle), fading(top), false, 1},
+      {"the top layer has changed for a while longer", 45, as(middle), fading(top), false, 2},
+      {"the top layer has stayed alike too", 80, as(middle), as(top), false, 3},
+      // The backdrop of the bottom layer alone was kept beneath the others.
+      {"the middle layer changes", 1, as(changed), as(top), false, 1},
+      {"it stays alike again, but may change again", 130, as(changed), as(top), false, 1},
+      {"another screen opens over the same bottom", 1, as(middle), as(top), false, 1, false, true},
+      {"the other screen stays alike", 75, as(middle), as(top), false, 3, false, true},
+      {"the window is exposed", 1, as(middle), as(top), true, 0, false, true},
   };
   for (const char* renderer : {"", "software"}) {
     if (*renderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
@@ -539,11 +543,11 @@ TEST_F(DamageTest, TheBottomOfTheFrameIsCopiedOnlyWhileItStaysAlike) {
     for (const Step& test : steps) {
       const std::string what = fmt::format("{}{}", test.what, software ? " on the software renderer" : "");
       for (int i = 0; i < test.frames; ++i, ++step) {
-        DrawList list = frame(step, test.middle, test.top(step), test.otherScreen);
+        DrawList list = frame(step, test.middle(step), test.top(step), test.otherScreen);
         const std::optional<Bitmap> expected = whole.Present(list, test.exposed);
         ASSERT_TRUE(expected) << what;
         for (size_t ring = 0; ring < rings.size(); ++ring) {
-          list = frame(step, test.middle, test.top(step), test.otherScreen);
+          list = frame(step, test.middle(step), test.top(step), test.otherScreen);
           const std::optional<Bitmap> shown = rings[ring].Present(list, test.exposed);
           ASSERT_TRUE(shown) << what;
           ASSERT_TRUE(shown->rgba == expected->rgba) << what << ", frame " << step << ", age " << ring + 1;
