@@ -330,17 +330,25 @@ class Display::Backend {
       picture ? backdrop->BeginReading(std::move(picture), newBackdrop) : backdrop->Drop();
     }
     const size_t reading = backdrop ? backdrop->Reading() : 0;
+    const bool fromBackdrop = backdrop && backdrop->Batches() > 0;
     if (region.IsAll()) {
       // Clearing ignores the viewport, so where there are bars beside it the background takes a second coat.
+      // A backdrop that is held stands for the bottom of the whole frame as it does for a part, as when a
+      // deeper one is read.
       const bool letterboxed = viewport.min != Vec2(0);
+      const SDL_Rect whole{0, 0, size.x, size.y};
       Clear(letterboxed ? Color::Black() : list.background);
-      if (letterboxed) FillBackground(list, nullptr);
-      if (reading == 0) return Draw(list, prepared);
-      Draw(list, prepared, nullptr, 0, reading);
-      ReadBack(backdrop->ReadInto(), {0, 0, size.x, size.y}) ? backdrop->AllRead() : backdrop->Drop();
+      if (fromBackdrop) {
+        CopyBackdrop(*backdrop, whole);
+      } else if (letterboxed) {
+        FillBackground(list, nullptr);
+      }
+      const size_t from = fromBackdrop ? backdrop->Batches() : 0;
+      if (reading == 0) return Draw(list, prepared, nullptr, from);
+      Draw(list, prepared, nullptr, from, reading);
+      ReadBack(backdrop->ReadInto(), whole) ? backdrop->AllRead() : backdrop->Drop();
       return Draw(list, prepared, nullptr, reading);
     }
-    const bool fromBackdrop = backdrop && backdrop->Batches() > 0;
     for (const Rect& rect : region.Rects()) {
       const SDL_Rect part = ToSdl(rect);
       fromBackdrop ? CopyBackdrop(*backdrop, part) : FillBackground(list, &part);
