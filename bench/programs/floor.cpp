@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && !resting)) return 2;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  // The same window as the app's, which has no depth buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   constexpr int kCentered = SDL_WINDOWPOS_CENTERED;
   const WindowSize size = resting ? kRestingWindow : kWindow;
   SDL_Window* window = SDL_CreateWindow("Floor", kCentered, kCentered, size.width, size.height,

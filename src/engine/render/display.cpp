@@ -458,6 +458,10 @@ class Display::Backend {
 
   static SDL_Window* OpenWindow(const std::string& title, Vec2i size, Uint32 flags) {
     StartVideo();
+    // Drawing in two dimensions tests no depth. Mesa's software rasteriser fills and copies opaque pictures,
+    // as the background and the backdrop are, on a faster path only where the window has no depth buffer: a
+    // frame drawn whole costs a tenth less there.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL at once spares SDL making the window twice; without it the software renderer serves.
     for (const Uint32 attempt : {flags | SDL_WINDOW_OPENGL, flags}) {
       constexpr int kCentered = SDL_WINDOWPOS_CENTERED;
